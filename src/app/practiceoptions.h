@@ -1,0 +1,27 @@
+#pragma once
+// The options of a session that live in the practice window's controls. The generators and the
+// two-player window read them through this interface: in the program it reads the controls at
+// each call, in tests it is a plain record.
+
+#include <array>
+
+class PracticeOptions {
+public:
+    virtual ~PracticeOptions() = default;
+    virtual int popupMenu2() const = 0;     // 0 equations, 1 inequalities
+    virtual int popupMenu1() const = 0;     // Easy and Average: 0 with simple fractions, 1 without
+    virtual bool checkBox(int n) const = 0; // the Challenging types, n = 1 to 5
+
+    bool inequalities() const { return popupMenu2() == 1; }
+    bool withoutFractions() const { return popupMenu1() == 1; }
+};
+
+struct PlainPracticeOptions : PracticeOptions {
+    int kind = 0;
+    int fractions = 0;
+    std::array<bool, 6> ticked{};   // index 1 to 5
+
+    int popupMenu2() const override { return kind; }
+    int popupMenu1() const override { return fractions; }
+    bool checkBox(int n) const override { return n >= 1 && n <= 5 && ticked[n]; }
+};

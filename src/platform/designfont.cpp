@@ -1,0 +1,56 @@
+#include "platform/designfont.h"
+
+#include <QApplication>
+#include <QHash>
+#include <cmath>
+
+namespace plb {
+
+QString installedFamily(const QString& designFamily)
+{
+    static const QHash<QString, QString> map = {
+        {QStringLiteral("helvetica"), QStringLiteral("Nimbus Sans")},
+        {QStringLiteral("arial"), QStringLiteral("Nimbus Sans")},
+        {QStringLiteral("times"), QStringLiteral("Nimbus Roman")},
+        {QStringLiteral("courier"), QStringLiteral("Nimbus Mono PS")},
+        {QStringLiteral("zapf dingbats"), QStringLiteral("D050000L")},
+        {QStringLiteral("d050000l"), QStringLiteral("D050000L")},
+    };
+    const QString key = designFamily.toLower();
+    if (key == QLatin1String("system") || key == QLatin1String("geneva") || key.isEmpty())
+        return QStringLiteral("DejaVu Sans");
+    return map.value(key, designFamily);
+}
+
+QFont designFont(const FontStyle& style)
+{
+    QFont font(installedFamily(style.family));
+    font.setPixelSize(std::max(1, style.size));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+int designAscent(int size)
+{
+    return static_cast<int>(std::lround(size * 0.77));
+}
+
+int designLineHeight(int size)
+{
+    return static_cast<int>(std::lround(size * 1.2));
+}
+
+QString displayText(const QString& designText)
+{
+    QString shown = designText;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    return shown;
+}
+
+} // namespace plb
