@@ -1,0 +1,487 @@
+#include "platform/controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace plb {
+
+namespace {
+
+const char* const DefaultProperty = "plbDefault";
+const char* const CancelProperty = "plbCancel";
+
+// Delivers a control's mouse, focus and key events to its handlers. Enter and leave reach the
+// control also while it is disabled.
+class ControlEvents : public QObject {
+public:
+    ControlEvents(QWidget* w, QPoint offset) : QObject(w), offset_(offset) {}
+
+    const PlainHandler* enter = nullptr;
+    const PlainHandler* exit = nullptr;
+    const PointHandler* move = nullptr;
+    const PointQueryHandler* down = nullptr;
+    const PointHandler* up = nullptr;
+    const PlainHandler* gotFocus = nullptr;
+    const PlainHandler* lostFocus = nullptr;
+    const KeyHandler* keyDown = nullptr;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Enter:
+            if (enter) (*enter)();
+            break;
+        case QEvent::Leave:
+            if (exit) (*exit)();
+            break;
+        case QEvent::MouseMove:
+            if (move) {
+                const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint() + offset_;
+                (*move)(p.x(), p.y());
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            if (down) {
+                const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint() + offset_;
+                wantsUp_ = (*down)(p.x(), p.y());
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (up && (wantsUp_ || !down)) {
+                const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint() + offset_;
+                (*up)(p.x(), p.y());
+            }
+            wantsUp_ = false;
+            break;
+        case QEvent::FocusIn:
+            if (gotFocus) (*gotFocus)();
+            break;
+        case QEvent::FocusOut:
+            if (lostFocus) (*lostFocus)();
+            break;
+        case QEvent::KeyPress:
+            if (keyDown) {
+                const QString key = keyText(static_cast<QKeyEvent*>(e));
+                if (!key.isEmpty() && (*keyDown)(key))
+                    return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The key as a text of one character, as the handlers see it; arrows are codes 28 to 31.
+    static QString keyText(const QKeyEvent* k)
+    {
+        switch (k->key()) {
+        case Qt::Key_Left: return QString(QChar(28));
+        case Qt::Key_Right: return QString(QChar(29));
+        case Qt::Key_Up: return QString(QChar(30));
+        case Qt::Key_Down: return QString(QChar(31));
+        case Qt::Key_Backspace: return QString(QChar(8));
+        case Qt::Key_Delete: return QString(QChar(127));
+        case Qt::Key_Tab: case Qt::Key_Backtab: return QString(QChar(9));
+        case Qt::Key_Return: case Qt::Key_Enter: return QString(QChar(13));
+        case Qt::Key_Escape: return QString(QChar(27));
+        default: return k->text();
+        }
+    }
+
+    QPoint offset_;
+    bool wantsUp_ = false;
+};
+
+QPalette textPalette(QWidget* w, const QColor& text, const QColor& base)
+{
+    QPalette pal = w->palette();
+    if (text.isValid()) {
+        pal.setColor(QPalette::Text, text);
+        pal.setColor(QPalette::WindowText, text);
+        pal.setColor(QPalette::ButtonText, text);
+    }
+    if (base.isValid())
+        pal.setColor(QPalette::Base, base);
+    return pal;
+}
+
+} // namespace
+
+// ---- Control ---------------------------------------------------------------------------------
+
+QString Control::name() const { return w_ ? w_->objectName() : QString(); }
+bool Control::visible() const { return w_ && !w_->isHidden(); }
+void Control::setVisible(bool on) { if (w_) w_->setVisible(on); }
+bool Control::enabled() const { return w_ && !w_->testAttribute(Qt::WA_Disabled); }
+void Control::setEnabled(bool on) { if (w_) w_->setEnabled(on); }
+void Control::setFocus() { if (w_) w_->setFocus(Qt::OtherFocusReason); }
+bool Control::hasFocus() const { return w_ && w_->hasFocus(); }
+void Control::refresh() { if (w_) w_->update(); }
+QString Control::helpTag() const { return w_ ? w_->toolTip() : QString(); }
+void Control::setHelpTag(const QString& text) { if (w_) w_->setToolTip(text); }
+
+// ---- StaticText ------------------------------------------------------------------------------
+
+TextLabel* StaticText::label() const { return qobject_cast<TextLabel*>(w_.data()); }
+QString StaticText::text() const { return label() ? label()->text() : QString(); }
+void StaticText::setText(const QString& text) { if (label()) label()->setText(text); }
+QColor StaticText::textColour() const { return label() ? label()->colour() : QColor(); }
+void StaticText::setTextColour(const QColor& c) { if (label()) label()->setColour(c); }
+int StaticText::textSize() const { return label() ? label()->style().size : 0; }
+bool StaticText::bold() const { return label() && label()->style().bold; }
+
+void StaticText::setTextSize(int size)
+{
+    if (!label()) return;
+    FontStyle s = label()->style();
+    s.size = size;
+    label()->setStyle(s);
+}
+
+void StaticText::setBold(bool on)
+{
+    if (!label()) return;
+    FontStyle s = label()->style();
+    s.bold = on;
+    label()->setStyle(s);
+}
+
+// ---- PushButton ------------------------------------------------------------------------------
+
+QPushButton* PushButton::button() const { return qobject_cast<QPushButton*>(w_.data()); }
+QString PushButton::caption() const { return button() ? button()->text() : QString(); }
+void PushButton::setCaption(const QString& caption) { if (button()) button()->setText(caption); }
+bool PushButton::isDefault() const { return w_ && w_->property(DefaultProperty).toBool(); }
+bool PushButton::isCancel() const { return w_ && w_->property(CancelProperty).toBool(); }
+
+void PushButton::setDefault(bool on)
+{
+    if (!button()) return;
+    button()->setProperty(DefaultProperty, on);
+    button()->setDefault(on);
+}
+
+void PushButton::press()
+{
+    if (button() && button()->isEnabled())
+        button()->click();
+}
+
+// ---- CheckBox and RadioButton ----------------------------------------------------------------
+
+bool CheckBox::value() const { auto* b = qobject_cast<QCheckBox*>(w_.data()); return b && b->isChecked(); }
+void CheckBox::setValue(bool ticked) { if (auto* b = qobject_cast<QCheckBox*>(w_.data())) b->setChecked(ticked); }
+
+bool RadioButton::value() const { auto* b = qobject_cast<QRadioButton*>(w_.data()); return b && b->isChecked(); }
+
+void RadioButton::setValue(bool chosen)
+{
+    auto* b = qobject_cast<QRadioButton*>(w_.data());
+    if (!b) return;
+    if (chosen) {
+        b->setChecked(true);
+    } else {
+        // An exclusive radio button cannot be cleared directly in Qt.
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+}
+
+// ---- PopupMenu -------------------------------------------------------------------------------
+
+int PopupMenu::listIndex() const { auto* c = qobject_cast<QComboBox*>(w_.data()); return c ? c->currentIndex() : -1; }
+void PopupMenu::setListIndex(int i) { if (auto* c = qobject_cast<QComboBox*>(w_.data())) c->setCurrentIndex(i); }
+QString PopupMenu::text() const { auto* c = qobject_cast<QComboBox*>(w_.data()); return c ? c->currentText() : QString(); }
+int PopupMenu::listCount() const { auto* c = qobject_cast<QComboBox*>(w_.data()); return c ? c->count() : 0; }
+QString PopupMenu::list(int i) const { auto* c = qobject_cast<QComboBox*>(w_.data()); return c ? c->itemText(i) : QString(); }
+void PopupMenu::setList(int i, const QString& text) { if (auto* c = qobject_cast<QComboBox*>(w_.data())) c->setItemText(i, text); }
+
+// ---- TextField -------------------------------------------------------------------------------
+
+QLineEdit* TextField::edit() const { return qobject_cast<QLineEdit*>(w_.data()); }
+QString TextField::text() const { return edit() ? edit()->text() : QString(); }
+void TextField::setText(const QString& text) { if (edit()) edit()->setText(text); }
+bool TextField::readOnly() const { return edit() && edit()->isReadOnly(); }
+void TextField::setReadOnly(bool on) { if (edit()) edit()->setReadOnly(on); }
+int TextField::limitText() const { return edit() ? edit()->maxLength() : 0; }
+int TextField::selStart() const { return edit() ? edit()->cursorPosition() : 0; }
+void TextField::setSelStart(int pos) { if (edit()) edit()->setCursorPosition(pos); }
+QColor TextField::textColour() const { return edit() ? edit()->palette().color(QPalette::Text) : QColor(); }
+QColor TextField::backColour() const { return edit() ? edit()->palette().color(QPalette::Base) : QColor(); }
+void TextField::setBackColour(const QColor& c) { if (edit()) edit()->setPalette(textPalette(edit(), QColor(), c)); }
+
+// ---- Pictures, canvases, panels, shapes, timers -----------------------------------------------
+
+QPixmap ImageWell::picture() const { auto* i = qobject_cast<ImageWellWidget*>(w_.data()); return i ? i->picture() : QPixmap(); }
+void ImageWell::setPicture(const QPixmap& p) { if (auto* i = qobject_cast<ImageWellWidget*>(w_.data())) i->setPicture(p); }
+QPixmap Canvas::backdrop() const { auto* c = qobject_cast<CanvasWidget*>(w_.data()); return c ? c->backdrop() : QPixmap(); }
+void Canvas::setBackdrop(const QPixmap& p) { if (auto* c = qobject_cast<CanvasWidget*>(w_.data())) c->setBackdrop(p); }
+int TabPanel::value() const { auto* t = qobject_cast<TabPanelWidget*>(w_.data()); return t ? t->current() : -1; }
+void TabPanel::setValue(int page) { if (auto* t = qobject_cast<TabPanelWidget*>(w_.data())) t->setCurrent(page); }
+QColor LineControl::colour() const { auto* l = qobject_cast<LineShape*>(w_.data()); return l ? l->colour() : QColor(); }
+void LineControl::setColour(const QColor& c) { if (auto* l = qobject_cast<LineShape*>(w_.data())) l->setColour(c); }
+QColor RectangleControl::fillColour() const { auto* r = qobject_cast<RectShape*>(w_.data()); return r ? r->fill : QColor(); }
+void RectangleControl::setFillColour(const QColor& c) { if (auto* r = qobject_cast<RectShape*>(w_.data())) { r->fill = c; r->update(); } }
+
+int TimerControl::period() const { return t_ ? t_->interval() : 0; }
+void TimerControl::setPeriod(int ms) { if (t_) t_->setInterval(ms); }
+bool TimerControl::running() const { return t_ && t_->isActive(); }
+void TimerControl::setRunning(bool on) { if (t_) { if (on) t_->start(); else t_->stop(); } }
+
+// ---- BuiltControls ---------------------------------------------------------------------------
+
+QString BuiltControls::key(const QString& name, int index)
+{
+    return index < 0 ? name : name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+const BuiltControls::Entry* BuiltControls::find(const QString& name, int index) const
+{
+    auto it = byKey_.constFind(key(name, index));
+    return it == byKey_.constEnd() ? nullptr : &entries_[it.value()];
+}
+
+const BuiltControls::Entry& BuiltControls::require(const QString& name, int index) const
+{
+    const Entry* e = find(name, index);
+    if (!e)
+        qFatal("No control %s in this window", qPrintable(key(name, index)));
+    return *e;
+}
+
+QList<PushButton> BuiltControls::defaultButtons() const
+{
+    QList<PushButton> out;
+    for (const Entry& e : entries_)
+        if (e.spec.kind == ControlKind::PushButton && e.widget->property(DefaultProperty).toBool())
+            out << PushButton(e.widget);
+    return out;
+}
+
+QList<PushButton> BuiltControls::cancelButtons() const
+{
+    QList<PushButton> out;
+    for (const Entry& e : entries_)
+        if (e.spec.kind == ControlKind::PushButton && e.widget->property(CancelProperty).toBool())
+            out << PushButton(e.widget);
+    return out;
+}
+
+// ---- ControlBuilder --------------------------------------------------------------------------
+
+BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlSpec>& table,
+                                    Bindings& bindings, const PictureLoader& pictures)
+{
+    BuiltControls built;
+    built.entries_.reserve(table.size());
+    QSet<QString> parents;
+    for (const ControlSpec& s : table)
+        if (!s.parent.isEmpty())
+            parents.insert(s.parent);
+
+    for (const ControlSpec& s : table) {
+        // Where the control lives: the window's content, a parent control, or a tab page.
+        QWidget* container = content;
+        QPoint containerOrigin(0, 0);
+        if (!s.parent.isEmpty()) {
+            const BuiltControls::Entry& p = built.require(s.parent, -1);
+            container = p.widget;
+            containerOrigin = p.origin;
+            if (auto* panel = qobject_cast<TabPanelWidget*>(p.widget)) {
+                container = panel->page(std::max(0, s.page));
+                containerOrigin = p.origin + QPoint(0, TabPanelWidget::BarHeight);
+            }
+        }
+        const QRect box = s.box.translated(-containerOrigin);
+        const QString eventPrefix = s.name + QLatin1Char('_');
+        auto handler = [&](const char* event) { return eventPrefix + QLatin1String(event); };
+
+        BuiltControls::Entry entry;
+        entry.spec = s;
+        QWidget* w = nullptr;
+
+        switch (s.kind) {
+        case ControlKind::StaticText: {
+            auto* label = new TextLabel(box, container);
+            label->setStyle(s.font);
+            label->setText(s.text);
+            label->setColour(s.textColor.isValid() ? s.textColor : QColor(Qt::black));
+            label->setAlign(s.align);
+            label->setMultiline(s.multiline);
+            w = label;
+            break;
+        }
+        case ControlKind::PushButton: {
+            auto* b = new QPushButton(s.text, container);
+            b->setAutoDefault(false);
+            b->setGeometry(box);
+            b->setFont(designFont(s.font));
+            b->setProperty(DefaultProperty, s.isDefault);
+            b->setProperty(CancelProperty, s.isCancel);
+            b->setDefault(s.isDefault);
+            if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
+                QObject::connect(b, &QPushButton::clicked, b, [h] { (*h)(); });
+            w = b;
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto* b = new QCheckBox(container);
+            b->setGeometry(box);
+            b->setChecked(s.value);
+            if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
+                QObject::connect(b, &QCheckBox::clicked, b, [h] { (*h)(); });
+            w = b;
+            break;
+        }
+        case ControlKind::RadioButton: {
+            auto* b = new QRadioButton(container);
+            b->setGeometry(box);
+            b->setChecked(s.value);
+            if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
+                QObject::connect(b, &QRadioButton::clicked, b, [h] { (*h)(); });
+            w = b;
+            break;
+        }
+        case ControlKind::PopupMenu: {
+            auto* c = new QComboBox(container);
+            c->setGeometry(box);
+            c->setFont(designFont(s.font));
+            c->addItems(s.items);
+            c->setCurrentIndex(s.listIndex);
+            if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Change")))
+                QObject::connect(c, &QComboBox::currentIndexChanged, c, [h] { (*h)(); });
+            w = c;
+            break;
+        }
+        case ControlKind::TextField: {
+            auto* e = new QLineEdit(container);
+            e->setGeometry(box);
+            e->setFont(designFont(s.font));
+            e->setPalette(textPalette(e, s.textColor, s.fillColor));
+            if (s.maxLength > 0)
+                e->setMaxLength(s.maxLength);
+            e->setReadOnly(s.readOnly);
+            e->setAlignment(s.align == Align::Right ? Qt::AlignRight : s.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+            e->setText(s.text);
+            if (const PlainHandler* h = bindings.find<PlainHandler>(handler("TextChange")))
+                QObject::connect(e, &QLineEdit::textChanged, e, [h] { (*h)(); });
+            w = e;
+            break;
+        }
+        case ControlKind::ImageWell: {
+            auto* i = new ImageWellWidget(container);
+            if (pictures && !s.picture.isEmpty())
+                i->setPicture(pictures(s.picture));
+            i->setGeometry(box);
+            w = i;
+            break;
+        }
+        case ControlKind::Canvas: {
+            auto* c = new CanvasWidget(container);
+            c->setGeometry(box);
+            if (pictures && !s.picture.isEmpty())
+                c->setBackdrop(pictures(s.picture));
+            if (const PaintHandler* h = bindings.find<PaintHandler>(handler("Paint")))
+                c->paintHandler = *h;
+            w = c;
+            break;
+        }
+        case ControlKind::TabPanel: {
+            auto* t = new TabPanelWidget(s.items, container);
+            t->setGeometry(box);
+            t->setFont(designFont(s.font));
+            t->setCurrent(s.listIndex);
+            if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Change")))
+                QObject::connect(t->bar(), &QTabBar::currentChanged, t, [h] { (*h)(); });
+            w = t;
+            break;
+        }
+        case ControlKind::Line: {
+            auto* l = new LineShape(s.from - containerOrigin, s.to - containerOrigin, container);
+            l->setColour(s.borderColor.isValid() ? s.borderColor : QColor(Qt::black));
+            l->setLineWidth(std::max(1, s.borderWidth));
+            w = l;
+            break;
+        }
+        case ControlKind::Rectangle: {
+            auto* r = new RectShape(container);
+            r->setGeometry(box);
+            r->fill = s.fillColor;
+            r->border = s.borderColor;
+            r->borderWidth = s.borderWidth;
+            w = r;
+            break;
+        }
+        case ControlKind::Timer: {
+            auto* t = new QTimer(content);
+            t->setObjectName(s.name);
+            t->setInterval(s.period);
+            if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
+                QObject::connect(t, &QTimer::timeout, t, [h] { (*h)(); });
+            if (s.repeating && s.enabled)
+                t->start();
+            entry.timer = t;
+            break;
+        }
+        }
+
+        if (w) {
+            w->setObjectName(s.name);
+            if (s.index >= 0)
+                w->setProperty("plbIndex", s.index);
+            entry.origin = containerOrigin + w->pos();
+            if (!s.tooltip.isEmpty())
+                w->setToolTip(s.tooltip);
+
+            // Mouse, focus and key events, for every kind that shows on screen.
+            auto* events = new ControlEvents(w, entry.origin - s.box.topLeft());
+            events->enter = bindings.find<PlainHandler>(handler("MouseEnter"));
+            events->exit = bindings.find<PlainHandler>(handler("MouseExit"));
+            events->move = bindings.find<PointHandler>(handler("MouseMove"));
+            events->down = bindings.find<PointQueryHandler>(handler("MouseDown"));
+            events->up = bindings.find<PointHandler>(handler("MouseUp"));
+            events->gotFocus = bindings.find<PlainHandler>(handler("GotFocus"));
+            events->lostFocus = bindings.find<PlainHandler>(handler("LostFocus"));
+            events->keyDown = bindings.find<KeyHandler>(handler("KeyDown"));
+            w->installEventFilter(events);
+            if (events->move)
+                w->setMouseTracking(true);
+
+            // Shapes and labels that nothing listens to let the mouse through to what lies
+            // beneath them.
+            const bool passive = s.kind == ControlKind::StaticText || s.kind == ControlKind::Line
+                || s.kind == ControlKind::Rectangle || s.kind == ControlKind::ImageWell;
+            const bool listened = events->enter || events->exit || events->move || events->down
+                || events->up || !s.tooltip.isEmpty() || parents.contains(s.name);
+            if (passive && !listened)
+                w->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+            w->setEnabled(s.enabled);
+            w->setVisible(s.visible);
+            entry.widget = w;
+        }
+        built.byKey_.insert(BuiltControls::key(s.name, s.index), built.entries_.size());
+        built.entries_.push_back(entry);
+    }
+    return built;
+}
+
+void ControlBuilder::open(const BuiltControls& built, Bindings& bindings)
+{
+    for (const BuiltControls::Entry& e : built.entries()) {
+        if (const PlainHandler* h = bindings.find<PlainHandler>(e.spec.name + QLatin1String("_Open")))
+            (*h)();
+    }
+}
+
+} // namespace plb

@@ -1,0 +1,69 @@
+#pragma once
+// The services of the run context as this machine provides them.
+
+#include <QElapsedTimer>
+#include <QPageLayout>
+#include <QString>
+
+#include "platform/services.h"
+
+class QPrinter;
+
+namespace plb {
+
+class QtRandom : public Random {
+public:
+    double uniform() override;
+    int inRange(int low, int high) override;
+};
+
+class QtClock : public Clock {
+public:
+    QtClock();
+    qint64 ticks() override;
+    QDate today() override;
+
+private:
+    QElapsedTimer started_;
+};
+
+class QtBeeper : public Beeper {
+public:
+    void beep() override;
+};
+
+class QtUrlOpener : public UrlOpener {
+public:
+    void open(const QString& url) override;
+};
+
+class QtFontList : public FontList {
+public:
+    QStringList installedFonts() override;
+};
+
+class QtTextMeasurer : public TextMeasurer {
+public:
+    double textWidth(const QString& text, const FontStyle& style) override;
+};
+
+// The "resources" folder beside the executable.
+class ResourceFolder : public PictureFolder {
+public:
+    QString path() override;
+};
+
+class QtPrinting : public Printing {
+public:
+    QString pageSetupDialog(const QString& setup) override;
+    std::unique_ptr<PrintJob> printDialog(const QString& setup) override;
+
+    // The page setup as a storable text, and back.
+    static QString pageSetupText(const QPageLayout& layout);
+    static void applyPageSetup(QPrinter& printer, const QString& setup);
+};
+
+// A print job on a QPrinter, drawn at 72 units an inch so that design units are points.
+std::unique_ptr<PrintJob> startPrintJob(std::unique_ptr<QPrinter> printer);
+
+} // namespace plb

@@ -1,0 +1,205 @@
+#include "platform/widgets.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include "platform/graphics.h"
+
+namespace plb {
+
+// ---- TextLabel -------------------------------------------------------------------------------
+
+TextLabel::TextLabel(const QRect& designBox, QWidget* parent)
+    : QWidget(parent), designBox_(designBox)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    place();
+}
+
+void TextLabel::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    place();
+    update();
+}
+
+void TextLabel::setColour(const QColor& c) { colour_ = c; update(); }
+void TextLabel::setStyle(const FontStyle& s) { style_ = s; place(); update(); }
+void TextLabel::setAlign(Align a) { align_ = a; update(); }
+void TextLabel::setMultiline(bool on) { multiline_ = on; place(); update(); }
+void TextLabel::setDesignBox(const QRect& box) { designBox_ = box; place(); update(); }
+
+QList<TextLabel::LaidLine> TextLabel::layoutLines() const
+{
+    const QFontMetricsF fm(designFont(style_));
+    const double boxWidth = designBox_.width();
+    QStringList lines;
+    for (const QString& paragraph : displayText(text_).split(QLatin1Char('\n'))) {
+        if (!multiline_) {
+            lines << paragraph;
+            continue;
+        }
+        // Greedy word wrap that keeps every run of blanks as typed.
+        static const QRegularExpression token(QStringLiteral("\\s*\\S+|\\s+"));
+        QString current;
+        auto it = token.globalMatch(paragraph);
+        while (it.hasNext()) {
+            const QString piece = it.next().captured();
+            const QString trial = current + piece;
+            if (!current.trimmed().isEmpty() && fm.horizontalAdvance(trial) > boxWidth) {
+                lines << current;
+                current = piece;
+                while (current.startsWith(QLatin1Char(' ')))
+                    current.remove(0, 1);
+            } else {
+                current = trial;
+            }
+        }
+        lines << current;
+    }
+    QList<LaidLine> laid;
+    int baseline = designAscent(style_.size);
+    for (const QString& l : lines) {
+        double x = 0;
+        if (align_ != Align::Left) {
+            const double w = fm.horizontalAdvance(l);
+            x = align_ == Align::Centre ? (boxWidth - w) / 2 : boxWidth - w;
+        }
+        laid.append({l, x, baseline});
+        baseline += designLineHeight(style_.size);
+    }
+    return laid;
+}
+
+void TextLabel::place()
+{
+    // Reach far enough to show what lies outside the design box: a long single line, a last
+    // line below the box, and the overhang of glyphs.
+    const QFontMetricsF fm(designFont(style_));
+    int right = designBox_.width();
+    int bottom = designBox_.height();
+    for (const LaidLine& l : layoutLines()) {
+        right = std::max(right, static_cast<int>(std::ceil(l.x + fm.horizontalAdvance(l.text))));
+        bottom = std::max(bottom, l.baseline + static_cast<int>(std::ceil(fm.descent())));
+    }
+    setGeometry(designBox_.left() - Overhang, designBox_.top() - Overhang,
+                right + 2 * Overhang, bottom + 2 * Overhang);
+}
+
+void TextLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(designFont(style_));
+    QColor c = colour_;
+    if (!isEnabled())
+        c.setAlpha(128);
+    p.setPen(c);
+    for (const LaidLine& l : layoutLines())
+        p.drawText(QPointF(Overhang + l.x, Overhang + l.baseline), l.text);
+}
+
+// ---- Shapes ----------------------------------------------------------------------------------
+
+LineShape::LineShape(QPoint from, QPoint to, QWidget* parent)
+    : QWidget(parent), from_(from), to_(to)
+{
+    setGeometry(QRect(from, to).normalized().adjusted(0, 0, 1, 1));
+}
+
+void LineShape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
+    const QPoint origin = geometry().topLeft();
+    const QPoint a = from_ - origin, b = to_ - origin;
+    if (a.y() == b.y())
+        p.fillRect(QRect(std::min(a.x(), b.x()), a.y(), std::abs(b.x() - a.x()) + 1, width_), colour_);
+    else if (a.x() == b.x())
+        p.fillRect(QRect(a.x(), std::min(a.y(), b.y()), width_, std::abs(b.y() - a.y()) + 1), colour_);
+    else
+        p.drawLine(a, b);
+}
+
+void RectShape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), fill);
+    if (borderWidth > 0) {
+        const int bw = borderWidth;
+        const QRect r = rect();
+        p.fillRect(QRect(r.left(), r.top(), r.width(), bw), border);
+        p.fillRect(QRect(r.left(), r.bottom() - bw + 1, r.width(), bw), border);
+        p.fillRect(QRect(r.left(), r.top(), bw, r.height()), border);
+        p.fillRect(QRect(r.right() - bw + 1, r.top(), bw, r.height()), border);
+    }
+}
+
+void ImageWellWidget::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    const QSize s = picture_.size();
+    p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2, picture_);
+}
+
+// ---- Canvas ----------------------------------------------------------------------------------
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (!backdrop_.isNull())
+        p.drawPixmap(0, 0, backdrop_);
+    if (paintHandler) {
+        PainterGraphics g(p, width(), height());
+        paintHandler(g);
+    }
+}
+
+// ---- Tab panel -------------------------------------------------------------------------------
+
+TabPanelWidget::TabPanelWidget(const QStringList& tabs, QWidget* parent)
+    : QWidget(parent), bar_(new QTabBar(this))
+{
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    for (const QString& t : tabs) {
+        bar_->addTab(t);
+        auto* page = new QWidget(this);
+        pages_.append(page);
+    }
+    connect(bar_, &QTabBar::currentChanged, this, [this] { showCurrent(); });
+    showCurrent();
+}
+
+void TabPanelWidget::resizeEvent(QResizeEvent*)
+{
+    bar_->setGeometry(0, 0, width(), BarHeight);
+    for (QWidget* page : pages_)
+        page->setGeometry(0, BarHeight, width(), height() - BarHeight);
+}
+
+void TabPanelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(QRect(0, BarHeight - 1, width() - 1, height() - BarHeight));
+}
+
+void TabPanelWidget::showCurrent()
+{
+    for (int i = 0; i < pages_.size(); ++i)
+        pages_[i]->setVisible(i == bar_->currentIndex());
+}
+
+} // namespace plb

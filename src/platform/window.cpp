@@ -1,0 +1,250 @@
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/graphics.h"
+
+namespace plb {
+
+namespace {
+
+// The fixed content area: the origin of every design coordinate, with the background picture.
+class ContentArea : public QWidget {
+public:
+    explicit ContentArea(QWidget* parent) : QWidget(parent) {}
+
+    QPixmap background;
+    QColor backColour;
+    const PaintHandler* paint = nullptr;
+    const PointQueryHandler* mouseDown = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (backColour.isValid())
+            p.fillRect(rect(), backColour);
+        if (!background.isNull())
+            p.drawPixmap(0, 0, background);
+        if (paint) {
+            PainterGraphics g(p, width(), height());
+            (*paint)(g);
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (mouseDown)
+            (*mouseDown)(e->position().toPoint().x(), e->position().toPoint().y());
+        QWidget::mousePressEvent(e);
+    }
+};
+
+} // namespace
+
+Window::Window() : content_(new ContentArea(this))
+{
+    setCentralWidget(content_);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+Window::~Window()
+{
+    forget();
+}
+
+PictureLoader& Window::pictureLoader()
+{
+    static PictureLoader loader;
+    return loader;
+}
+
+std::function<QMenuBar*(Window*)>& Window::menuBarFactory()
+{
+    static std::function<QMenuBar*(Window*)> factory;
+    return factory;
+}
+
+void Window::build()
+{
+    if (isBuilt_)
+        return;
+    isBuilt_ = true;
+    const WindowDesign d = design();
+    setObjectName(QString::fromLatin1(metaObject()->className()));
+
+    auto* area = static_cast<ContentArea*>(content_);
+    if (!d.background.isEmpty() && pictureLoader())
+        area->background = pictureLoader()(d.background);
+    area->backColour = d.backColour;
+    if (d.backColour.isValid())
+        area->setAutoFillBackground(false);
+    if (d.menuBar && menuBarFactory())
+        setMenuBar(menuBarFactory()(this));
+
+    setWindowTitle(d.title);
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    if (d.closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    content_->setFixedSize(d.size);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (d.modal)
+        setWindowModality(Qt::ApplicationModal);
+
+    bindEvents(bindings_);
+    built_ = ControlBuilder::build(content_, controlTable(), bindings_, pictureLoader());
+    area->paint = bindings_.find<PaintHandler>(QStringLiteral("Event_Paint"));
+    area->mouseDown = bindings_.find<PointQueryHandler>(QStringLiteral("Event_MouseDown"));
+    bindings_.find<PlainHandler>(QStringLiteral("Event_Activate"));
+    bindings_.find<PlainHandler>(QStringLiteral("Event_Deactivate"));
+    bindings_.find<PlainHandler>(QStringLiteral("Event_Close"));
+    bindings_.find<CloseQueryHandler>(QStringLiteral("Event_CancelClose"));
+    attach(built_);
+
+    ControlBuilder::open(built_, bindings_);
+    if (const PlainHandler* open = bindings_.find<PlainHandler>(QStringLiteral("Event_Open")))
+        (*open)();
+
+    const QStringList unused = bindings_.unused();
+    if (!unused.isEmpty())
+        qWarning("%s: handlers bound to nothing: %s", metaObject()->className(), qPrintable(unused.join(QLatin1String(", "))));
+
+    if (d.visible) {
+        if (d.modal) {
+            // Centred on the screen of the window that opened it.
+            QWidget* opener = QApplication::activeWindow();
+            QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+            adjustSize();
+            if (screen)
+                move(screen->availableGeometry().center() - rect().center());
+        }
+        show();
+    }
+}
+
+bool Window::requestClose(bool appQuitting)
+{
+    quitting_ = appQuitting;
+    const bool closed = close();
+    quitting_ = false;
+    return closed;
+}
+
+void Window::closeWindow()
+{
+    forced_ = true;
+    close();
+}
+
+void Window::closeEvent(QCloseEvent* e)
+{
+    if (!forced_) {
+        // A window without a close box ignores the window manager's close request.
+        if (e->spontaneous() && !design().closeBox) {
+            e->ignore();
+            return;
+        }
+        if (auto* h = bindings_.find<CloseQueryHandler>(QStringLiteral("Event_CancelClose"))) {
+            if ((*h)(quitting_)) {
+                e->ignore();
+                return;
+            }
+        }
+    }
+    e->accept();
+    if (auto* h = bindings_.find<PlainHandler>(QStringLiteral("Event_Close")))
+        (*h)();
+    forget();
+}
+
+void Window::forget()
+{
+    WindowRegistry::forget(this);
+}
+
+bool Window::pressDefault()
+{
+    for (PushButton b : built_.defaultButtons()) {
+        if (b.widget()->isVisible() && b.widget()->isEnabled()) {
+            b.press();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Window::pressCancel()
+{
+    for (PushButton b : built_.cancelButtons()) {
+        if (b.widget()->isVisible() && b.widget()->isEnabled()) {
+            b.press();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Window::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && pressDefault())
+        return;
+    if (e->key() == Qt::Key_Escape && pressCancel())
+        return;
+    QMainWindow::keyPressEvent(e);
+}
+
+void Window::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isBuilt_) {
+        const QString name = isActiveWindow() ? QStringLiteral("Event_Activate") : QStringLiteral("Event_Deactivate");
+        if (auto* h = bindings_.find<PlainHandler>(name))
+            (*h)();
+    }
+    QMainWindow::changeEvent(e);
+}
+
+// ---- WindowRegistry --------------------------------------------------------------------------
+
+std::map<std::type_index, QPointer<Window>>& WindowRegistry::windows()
+{
+    static std::map<std::type_index, QPointer<Window>> map;
+    return map;
+}
+
+std::vector<Window*> WindowRegistry::all()
+{
+    std::vector<Window*> out;
+    for (auto& [type, w] : windows())
+        if (!w.isNull())
+            out.push_back(w.data());
+    return out;
+}
+
+void WindowRegistry::forget(Window* w)
+{
+    for (auto it = windows().begin(); it != windows().end();) {
+        if (it->second.isNull() || it->second.data() == w)
+            it = windows().erase(it);
+        else
+            ++it;
+    }
+}
+
+void WindowRegistry::destroyAll()
+{
+    for (Window* w : all()) {
+        forget(w);
+        delete w;
+    }
+}
+
+} // namespace plb

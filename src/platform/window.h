@@ -1,0 +1,117 @@
+#pragma once
+// The base of every window of the program, and the registry that keeps one instance of each
+// window class: instance<T>() builds the window on first use, existing<T>() never builds, and a
+// window that closes is forgotten at once, so the next use builds it afresh in its design state.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <typeindex>
+#include <vector>
+
+#include "platform/bindings.h"
+#include "platform/controls.h"
+
+class QMenuBar;
+
+namespace plb {
+
+struct WindowDesign {
+    QString title;
+    QSize size;                  // the content area, fixed
+    bool closeBox = true;
+    bool visible = true;         // shown as soon as it is built
+    bool modal = false;          // an application-modal dialog, centred on the opening window
+    bool menuBar = false;        // shows the program's menu bar
+    QString background;          // picture drawn from the top-left corner
+    QColor backColour;           // invalid: the platform's window colour
+};
+
+class Window : public QMainWindow {
+    Q_OBJECT
+public:
+    Window();
+    ~Window() override;
+
+    // Makes the controls, binds the events, runs the Open events and shows the window when its
+    // design says so. Called once by the registry.
+    void build();
+
+    QWidget* content() const { return content_; }
+    const BuiltControls& controls() const { return built_; }
+    const Bindings& bindings() const { return bindings_; }
+
+    // Asks the window to close as its close box would; false when its close request refuses.
+    bool requestClose(bool appQuitting = false);
+    // Closes the window from code: its close request is not asked, its close event runs.
+    void closeWindow();
+
+    // Presses the shown and enabled default button (Return) or cancel button (Escape); true when
+    // one was pressed.
+    bool pressDefault();
+    bool pressCancel();
+
+    void refresh() { update(); content_->update(); }
+
+    // Set once by the program: how pictures are loaded and how a window gets the menu bar.
+    static PictureLoader& pictureLoader();
+    static std::function<QMenuBar*(Window*)>& menuBarFactory();
+
+protected:
+    virtual WindowDesign design() const = 0;
+    virtual std::vector<ControlSpec> controlTable() const = 0;
+    // Registers the window's handlers by name (PLB_BIND).
+    virtual void bindEvents(Bindings&) {}
+    // Takes the typed handles of the controls the handlers use.
+    virtual void attach(const BuiltControls&) {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void forget();
+
+    QWidget* content_;
+    Bindings bindings_;
+    BuiltControls built_;
+    bool isBuilt_ = false;
+    bool quitting_ = false;
+    bool forced_ = false;
+};
+
+// One instance per window class.
+class WindowRegistry {
+public:
+    template <class T> static T& instance()
+    {
+        if (T* w = existing<T>())
+            return *w;
+        auto* w = new T();
+        windows()[std::type_index(typeid(T))] = w;
+        w->build();
+        return *w;
+    }
+
+    template <class T> static T* existing()
+    {
+        auto it = windows().find(std::type_index(typeid(T)));
+        if (it == windows().end() || it->second.isNull())
+            return nullptr;
+        return static_cast<T*>(it->second.data());
+    }
+
+    // Every live window, in no particular order.
+    static std::vector<Window*> all();
+    static void forget(Window* w);
+    // Destroys every window at once, without asking them (the end of a test, or of the run).
+    static void destroyAll();
+
+private:
+    static std::map<std::type_index, QPointer<Window>>& windows();
+};
+
+template <class T> T& instance() { return WindowRegistry::instance<T>(); }
+template <class T> T* existing() { return WindowRegistry::existing<T>(); }
+
+} // namespace plb
