@@ -101,7 +101,7 @@ void Window::build()
         setWindowModality(Qt::ApplicationModal);
 
     bindEvents(bindings_);
-    built_ = ControlBuilder::build(content_, controlTable(), bindings_, pictureLoader());
+    built_ = ControlBuilder::build(content_, controlTable(), bindings_, pictureLoader(), live_);
     area->paint = bindings_.find<PaintHandler>(QStringLiteral("Event_Paint"));
     area->mouseDown = bindings_.find<PointQueryHandler>(QStringLiteral("Event_MouseDown"));
     bindings_.find<PlainHandler>(QStringLiteral("Event_Activate"));
@@ -163,6 +163,7 @@ void Window::closeEvent(QCloseEvent* e)
     e->accept();
     if (auto* h = bindings_.find<PlainHandler>(QStringLiteral("Event_Close")))
         (*h)();
+    silence();
     forget();
 }
 
@@ -243,6 +244,7 @@ void WindowRegistry::destroyAll()
 {
     for (Window* w : all()) {
         forget(w);
+        w->silence();
         delete w;
     }
 }
