@@ -342,21 +342,15 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             w = b;
             break;
         }
-        case ControlKind::CheckBox: {
-            auto* b = new QCheckBox(container);
-            b->setGeometry(box);
-            b->setChecked(s.value);
-            if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
-                QObject::connect(b, &QCheckBox::clicked, b, guarded(h));
-            w = b;
-            break;
-        }
+        case ControlKind::CheckBox:
         case ControlKind::RadioButton: {
-            auto* b = new QRadioButton(container);
+            QAbstractButton* b = s.kind == ControlKind::CheckBox
+                ? static_cast<QAbstractButton*>(new QCheckBox(container))
+                : static_cast<QAbstractButton*>(new QRadioButton(container));
             b->setGeometry(box);
             b->setChecked(s.value);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
-                QObject::connect(b, &QRadioButton::clicked, b, guarded(h));
+                QObject::connect(b, &QAbstractButton::clicked, b, guarded(h));
             w = b;
             break;
         }

@@ -172,9 +172,11 @@ void Window::forget()
     WindowRegistry::forget(this);
 }
 
-bool Window::pressDefault()
+namespace {
+// Presses the first of the buttons that is shown and enabled.
+bool pressFirstLive(const QList<PushButton>& buttons)
 {
-    for (PushButton b : built_.defaultButtons()) {
+    for (PushButton b : buttons) {
         if (b.widget()->isVisible() && b.widget()->isEnabled()) {
             b.press();
             return true;
@@ -182,17 +184,10 @@ bool Window::pressDefault()
     }
     return false;
 }
+} // namespace
 
-bool Window::pressCancel()
-{
-    for (PushButton b : built_.cancelButtons()) {
-        if (b.widget()->isVisible() && b.widget()->isEnabled()) {
-            b.press();
-            return true;
-        }
-    }
-    return false;
-}
+bool Window::pressDefault() { return pressFirstLive(built_.defaultButtons()); }
+bool Window::pressCancel() { return pressFirstLive(built_.cancelButtons()); }
 
 void Window::keyPressEvent(QKeyEvent* e)
 {
