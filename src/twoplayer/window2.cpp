@@ -1,0 +1,184 @@
+#include "twoplayer/window2.h"
+
+using namespace plb;
+
+namespace {
+QColor hex(const char* code) { return QColor(QLatin1String(code)); }
+} // namespace
+
+Window2::Window2() = default;
+
+WindowDesign Window2::design() const
+{
+    WindowDesign d;
+    d.title = QStringLiteral("Pellumbrastine");
+    d.size = QSize(733, 550);
+    d.closeBox = false;
+    d.visible = false;
+    d.menuBar = true;
+    d.backColour = hex("#0091c7");
+    return d;
+}
+
+std::vector<ControlSpec> Window2::controlTable() const
+{
+    const QString sys = QStringLiteral("System");
+    const QString helv = QStringLiteral("Helvetica");
+    const QString fractionNote = QStringLiteral("[Please convert answers in fractions to decimals.]");
+    const QColor panel = hex("#e6e6e6");
+    const QColor box = hex("#dcdcdc");
+    const QColor caption = hex("#333333");
+    const QColor faint = hex("#cccccc");
+    return {
+        textField("NameField2", 220, 295, 380, 24).fontOf(helv, 12).colour(Qt::black).fill(panel).limit(30),
+        textField("ClassField2", 220, 326, 120, 22).fontOf(helv, 12).colour(Qt::black).fill(panel).limit(12),
+        rectangle("Rectangle10", 315, 442, 104, 34).fill(box).border(1, Qt::black),
+        textField("Answer2", 318, 446, 98, 26).fontOf(helv, 15, true).colour(Qt::black).fill(box).limit(8).disabled().in(QStringLiteral("Rectangle10")),
+        rectangle("Rectangle9", 315, 182, 104, 34).fill(box).border(1, Qt::black),
+        textField("Answer1", 318, 186, 98, 26).fontOf(helv, 15, true).colour(Qt::black).fill(box).limit(8).disabled().in(QStringLiteral("Rectangle9")),
+        rectangle("P2Rectangle", 30, 294, 76, 26).fill(hex("#fff8f1")).border(1, Qt::black),
+        staticText("P2Text", 30, 298, 76, 20, QStringLiteral("Player 2")).fontOf(helv, 15, true).centred().colour(hex("#ff0000")).in(QStringLiteral("P2Rectangle")),
+        rectangle("P1Rectangle", 30, 34, 76, 26).fill(hex("#f8f8f8")).border(1, Qt::black),
+        staticText("P1Text", 30, 38, 76, 20, QStringLiteral("Player 1")).fontOf(helv, 15, true).centred().colour(hex("#f0d5c3")).in(QStringLiteral("P1Rectangle")),
+        pushButton("QuitButton", 633, 514, 76, 20, QStringLiteral("Quit")).fontOf(sys, 12),
+        staticText("StaticText1", 265, 3, 201, 30, QStringLiteral("Pellumbrastine")).fontOf(helv, 16, true).centred().colour(hex("#f3d865")),
+        pushButton("PushButton2", 13, 248, 120, 20, QStringLiteral("Back To 1 Player")).fontOf(sys, 12),
+        line("Line1", 0, 281, 733, 281).border(3, faint),
+        staticText("StaticText4", 148, 37, 66, 23, QStringLiteral("Name:")).fontOf(helv, 14).right().colour(caption),
+        staticText("StaticText15", 138, 68, 75, 21, QStringLiteral("Class:")).fontOf(helv, 14).right().colour(caption),
+        staticText("StaticText16", 347, 328, 111, 21, QStringLiteral("(Optional)")).fontOf(helv, 12).colour(faint),
+        staticText("StaticText5", 148, 296, 66, 23, QStringLiteral("Name:")).fontOf(helv, 14).right().colour(caption),
+        rectangle("Rectangle3", 220, 35, 380, 24).fill(panel).border(1, Qt::black),
+        staticText("NameText1", 225, 38, 375, 21, QStringLiteral("Name:")).fontOf(helv, 12).in(QStringLiteral("Rectangle3")),
+        staticText("StaticText7", 138, 327, 75, 21, QStringLiteral("Class:")).fontOf(helv, 14).right().colour(caption),
+        rectangle("Rectangle4", 220, 67, 120, 22).fill(panel).border(1, Qt::black),
+        staticText("ClassText1", 223, 68, 115, 21, QStringLiteral("Class:")).fontOf(helv, 12).in(QStringLiteral("Rectangle4")),
+        rectangle("Rectangle5", 265, 123, 287, 32).fill(box).border(1, Qt::black),
+        canvas("Canvas1", 272, 125, 278, 28).in(QStringLiteral("Rectangle5")),
+        rectangle("Rectangle6", 220, 123, 40, 32).fill(box).border(1, Qt::black),
+        staticText("EquationNumber1", 225, 131, 32, 20).fontOf(helv, 16, true).in(QStringLiteral("Rectangle6")),
+        staticText("StaticText10", 58, 129, 155, 20, QStringLiteral("Question Number:")).fontOf(helv, 14).right().colour(hex("#cbcbcb")).hidden(),
+        rectangle("Rectangle7", 265, 382, 287, 32).fill(box).border(1, Qt::black),
+        canvas("Canvas2", 272, 384, 278, 28).in(QStringLiteral("Rectangle7")),
+        rectangle("Rectangle8", 220, 382, 40, 32).fill(box).border(1, Qt::black),
+        staticText("EquationNumber2", 225, 390, 32, 20).fontOf(helv, 16, true).in(QStringLiteral("Rectangle8")),
+        staticText("StaticText11", 57, 388, 155, 20, QStringLiteral("Question Number:")).fontOf(helv, 14).right().colour(hex("#cbcbcb")).hidden(),
+        staticText("StaticText12", 159, 187, 148, 23, QStringLiteral("Player 1 answer: x =")).fontOf(helv, 14, true).right().colour(panel).hidden(),
+        staticText("StaticText14", 152, 447, 155, 23, QStringLiteral("Player 2 answer: x =")).fontOf(helv, 14, true).right().colour(panel).hidden(),
+        staticText("RorWStaticText1", 52, 227, 631, 23).fontOf(helv, 14, true).centred().multi().colour(hex("#000080")),
+        staticText("RorWStaticText2", 52, 487, 631, 23).fontOf(helv, 14, true).centred().multi().colour(hex("#000080")),
+        pushButton("ContinueButton1", 634, 187, 76, 20, QStringLiteral("Continue")).fontOf(sys, 12).hidden(),
+        pushButton("OKButton1", 633, 187, 76, 20, QStringLiteral("OK")).fontOf(sys, 12).hidden(),
+        pushButton("ContinueButton2", 634, 446, 76, 20, QStringLiteral("Continue")).fontOf(sys, 12).hidden(),
+        pushButton("OKButton2", 633, 446, 76, 20, QStringLiteral("OK")).fontOf(sys, 12).hidden(),
+        pushButton("PushButton5", 633, 296, 76, 20, QStringLiteral("OK")).fontOf(sys, 12).defaultButton(),
+        rectangle("Rectangle11", 635, 98, 66, 29).fill(Qt::white).border(2, Qt::black),
+        staticText("ScoreText1", 642, 101, 51, 21).fontOf(sys, 20, true).right().multi().in(QStringLiteral("Rectangle11")),
+        rectangle("Rectangle12", 635, 357, 66, 29).fill(Qt::white).border(2, Qt::black),
+        staticText("ScoreText2", 642, 360, 51, 21).fontOf(sys, 20, true).right().multi().in(QStringLiteral("Rectangle12")),
+        staticText("StaticText20", 610, 76, 118, 21, QStringLiteral("Scoreboard 1")).fontOf(helv, 14).centred().colour(hex("#f6f6f6")),
+        staticText("StaticText21", 610, 335, 118, 21, QStringLiteral("Scoreboard 2")).fontOf(helv, 14).centred().colour(hex("#f6f6f6")),
+        pushButton("StartButton", 633, 246, 76, 20, QStringLiteral("Start")).fontOf(sys, 12).hidden(),
+        staticText("StaticText3", 31, 8, 260, 19).fontOf(helv, 10).colour(hex("#004080")),
+        staticText("StaticText6", 267, 105, 188, 21, QStringLiteral("Solve the Equation")).fontOf(helv, 12).colour(faint).hidden(),
+        staticText("StaticText8", 267, 364, 188, 21, QStringLiteral("Solve the Equation")).fontOf(helv, 12).colour(faint).hidden(),
+        pushButton("PrintButton", 621, 271, 100, 20, QStringLiteral("Print Reports")).fontOf(sys, 12).hidden(),
+        staticText("StaticText2", 273, 163, 285, 17, fractionNote).fontOf(helv, 12).multi().colour(faint).hidden(),
+        staticText("StaticText9", 273, 423, 285, 17, fractionNote).fontOf(helv, 12).multi().colour(faint).hidden(),
+        canvas("Canvas3", 428, 445, 149, 29).hidden(),
+        canvas("Canvas4", 428, 185, 149, 29).hidden(),
+    };
+}
+
+void Window2::bindEvents(Bindings& b)
+{
+    PLB_BIND(b, NameField2_TextChange);
+    PLB_BIND(b, Answer2_LostFocus);
+    PLB_BIND(b, Answer2_GotFocus);
+    PLB_BIND(b, Answer2_KeyDown);
+    PLB_BIND(b, Answer1_LostFocus);
+    PLB_BIND(b, Answer1_GotFocus);
+    PLB_BIND(b, Answer1_KeyDown);
+    PLB_BIND(b, QuitButton_Action);
+    PLB_BIND(b, PushButton2_Action);
+    PLB_BIND(b, Canvas1_Paint);
+    PLB_BIND(b, Canvas2_Paint);
+    PLB_BIND(b, ContinueButton1_Action);
+    PLB_BIND(b, OKButton1_Action);
+    PLB_BIND(b, ContinueButton2_Action);
+    PLB_BIND(b, OKButton2_Action);
+    PLB_BIND(b, PushButton5_Action);
+    PLB_BIND(b, StartButton_Action);
+    PLB_BIND(b, PrintButton_MouseEnter);
+    PLB_BIND(b, PrintButton_MouseExit);
+    PLB_BIND(b, PrintButton_Action);
+    PLB_BIND(b, Canvas3_Paint);
+    PLB_BIND(b, Canvas4_Paint);
+    PLB_BIND(b, Event_Open);
+}
+
+void Window2::attach(const BuiltControls& c)
+{
+    NameField2 = c.get<TextField>("NameField2");
+    ClassField2 = c.get<TextField>("ClassField2");
+    Rectangle10 = c.get<RectangleControl>("Rectangle10");
+    Answer2 = c.get<TextField>("Answer2");
+    Rectangle9 = c.get<RectangleControl>("Rectangle9");
+    Answer1 = c.get<TextField>("Answer1");
+    P2Rectangle = c.get<RectangleControl>("P2Rectangle");
+    P2Text = c.get<StaticText>("P2Text");
+    P1Rectangle = c.get<RectangleControl>("P1Rectangle");
+    P1Text = c.get<StaticText>("P1Text");
+    QuitButton = c.get<PushButton>("QuitButton");
+    StaticText1 = c.get<StaticText>("StaticText1");
+    PushButton2 = c.get<PushButton>("PushButton2");
+    Line1 = c.get<LineControl>("Line1");
+    StaticText4 = c.get<StaticText>("StaticText4");
+    StaticText15 = c.get<StaticText>("StaticText15");
+    StaticText16 = c.get<StaticText>("StaticText16");
+    StaticText5 = c.get<StaticText>("StaticText5");
+    Rectangle3 = c.get<RectangleControl>("Rectangle3");
+    NameText1 = c.get<StaticText>("NameText1");
+    StaticText7 = c.get<StaticText>("StaticText7");
+    Rectangle4 = c.get<RectangleControl>("Rectangle4");
+    ClassText1 = c.get<StaticText>("ClassText1");
+    Rectangle5 = c.get<RectangleControl>("Rectangle5");
+    Canvas1 = c.get<Canvas>("Canvas1");
+    Rectangle6 = c.get<RectangleControl>("Rectangle6");
+    EquationNumber1 = c.get<StaticText>("EquationNumber1");
+    StaticText10 = c.get<StaticText>("StaticText10");
+    Rectangle7 = c.get<RectangleControl>("Rectangle7");
+    Canvas2 = c.get<Canvas>("Canvas2");
+    Rectangle8 = c.get<RectangleControl>("Rectangle8");
+    EquationNumber2 = c.get<StaticText>("EquationNumber2");
+    StaticText11 = c.get<StaticText>("StaticText11");
+    StaticText12 = c.get<StaticText>("StaticText12");
+    StaticText14 = c.get<StaticText>("StaticText14");
+    RorWStaticText1 = c.get<StaticText>("RorWStaticText1");
+    RorWStaticText2 = c.get<StaticText>("RorWStaticText2");
+    ContinueButton1 = c.get<PushButton>("ContinueButton1");
+    OKButton1 = c.get<PushButton>("OKButton1");
+    ContinueButton2 = c.get<PushButton>("ContinueButton2");
+    OKButton2 = c.get<PushButton>("OKButton2");
+    PushButton5 = c.get<PushButton>("PushButton5");
+    Rectangle11 = c.get<RectangleControl>("Rectangle11");
+    ScoreText1 = c.get<StaticText>("ScoreText1");
+    Rectangle12 = c.get<RectangleControl>("Rectangle12");
+    ScoreText2 = c.get<StaticText>("ScoreText2");
+    StaticText20 = c.get<StaticText>("StaticText20");
+    StaticText21 = c.get<StaticText>("StaticText21");
+    StartButton = c.get<PushButton>("StartButton");
+    StaticText3 = c.get<StaticText>("StaticText3");
+    StaticText6 = c.get<StaticText>("StaticText6");
+    StaticText8 = c.get<StaticText>("StaticText8");
+    PrintButton = c.get<PushButton>("PrintButton");
+    StaticText2 = c.get<StaticText>("StaticText2");
+    StaticText9 = c.get<StaticText>("StaticText9");
+    Canvas3 = c.get<Canvas>("Canvas3");
+    Canvas4 = c.get<Canvas>("Canvas4");
+}
+
+void Window2::Event_Open()
+{
+    RorWStaticText2.setText(QStringLiteral("Player 2: Please key in your name and click 'OK'."));
+}
