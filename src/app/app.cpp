@@ -165,7 +165,7 @@ void App::Event_EnableMenuItems()
     }
 
     const QString caption = w1->HelpButton.caption();
-    if (caption == QLatin1String("Teach Me") && w1->HelpButton.enabled() && w1->visible())
+    if (caption == QLatin1String("Teach Me") && w1->HelpButton.enabled() && !w1->isHidden())
         item(QStringLiteral("Teach"))->setEnabled(true);
     if (caption == QLatin1String("Help Me") && w1->HelpButton.enabled())
         item(QStringLiteral("Help"))->setEnabled(true);
