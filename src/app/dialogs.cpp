@@ -2,7 +2,9 @@
 
 #include "app/app.h"
 #include "app/runcontext.h"
+#include "platform/designfont.h"
 #include "platform/graphics.h"
+#include "platform/widgets.h"
 #include "practice/window1.h"
 
 using namespace plb;
@@ -168,6 +170,27 @@ void InfoBox::attach(const BuiltControls& c)
     StaticText5 = c.get<StaticText>("StaticText5");
     AboutOKButton = c.get<PushButton>("AboutOKButton");
     StaticText2 = c.get<StaticText>("StaticText2");
+
+    // Each note sits on the first blank line after its paragraph, wherever this machine's
+    // line spacing puts that line.
+    const auto lines = StaticText1.label()->layoutLines();
+    const QRect textBox = StaticText1.label()->designBox();
+    auto placeAfter = [&](StaticText note, const QString& paragraphEnd) {
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            if (!lines.at(i).text.endsWith(paragraphEnd))
+                continue;
+            for (int j = i + 1; j < lines.size(); ++j) {
+                if (lines.at(j).text.trimmed().isEmpty()) {
+                    QRect box = note.label()->designBox();
+                    box.moveTop(textBox.top() + lines.at(j).baseline - designAscent(note.textSize()));
+                    note.label()->setDesignBox(box);
+                    return;
+                }
+            }
+        }
+    };
+    placeAfter(StaticText4, QStringLiteral("and fractions."));
+    placeAfter(StaticText5, QStringLiteral("\"Practise Now\"."));
 }
 
 void InfoBox::AboutOKButton_Action()

@@ -20,7 +20,8 @@ const char* const CancelProperty = "plbCancel";
 // control also while it is disabled.
 class ControlEvents : public QObject {
 public:
-    ControlEvents(QWidget* w, QPoint offset) : QObject(w), offset_(offset) {}
+    ControlEvents(QWidget* w, QPoint offset, std::shared_ptr<const bool> live)
+        : QObject(w), offset_(offset), live_(std::move(live)) {}
 
     const PlainHandler* enter = nullptr;
     const PlainHandler* exit = nullptr;
@@ -34,6 +35,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
+        if (!*live_)
+            return false;
         switch (e->type()) {
         case QEvent::Enter:
             if (enter) (*enter)();
@@ -98,6 +101,7 @@ private:
     }
 
     QPoint offset_;
+    std::shared_ptr<const bool> live_;
     bool wantsUp_ = false;
 };
 
@@ -121,7 +125,7 @@ QPalette textPalette(QWidget* w, const QColor& text, const QColor& base)
 QString Control::name() const { return w_ ? w_->objectName() : QString(); }
 bool Control::visible() const { return w_ && !w_->isHidden(); }
 void Control::setVisible(bool on) { if (w_) w_->setVisible(on); }
-bool Control::enabled() const { return w_ && !w_->testAttribute(Qt::WA_Disabled); }
+bool Control::enabled() const { return w_ && !w_->testAttribute(Qt::WA_ForceDisabled); }
 void Control::setEnabled(bool on) { if (w_) w_->setEnabled(on); }
 void Control::setFocus() { if (w_) w_->setFocus(Qt::OtherFocusReason); }
 bool Control::hasFocus() const { return w_ && w_->hasFocus(); }
@@ -280,8 +284,12 @@ QList<PushButton> BuiltControls::cancelButtons() const
 // ---- ControlBuilder --------------------------------------------------------------------------
 
 BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlSpec>& table,
-                                    Bindings& bindings, const PictureLoader& pictures)
+                                    Bindings& bindings, const PictureLoader& pictures,
+                                    std::shared_ptr<const bool> live)
 {
+    // Wraps a handler so that it runs only while the window lives.
+    auto guarded = [live](const PlainHandler* h) { return [h, live] { if (*live) (*h)(); }; };
+
     BuiltControls built;
     built.entries_.reserve(table.size());
     QSet<QString> parents;
@@ -330,25 +338,19 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             b->setProperty(CancelProperty, s.isCancel);
             b->setDefault(s.isDefault);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
-                QObject::connect(b, &QPushButton::clicked, b, [h] { (*h)(); });
+                QObject::connect(b, &QPushButton::clicked, b, guarded(h));
             w = b;
             break;
         }
-        case ControlKind::CheckBox: {
-            auto* b = new QCheckBox(container);
-            b->setGeometry(box);
-            b->setChecked(s.value);
-            if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
-                QObject::connect(b, &QCheckBox::clicked, b, [h] { (*h)(); });
-            w = b;
-            break;
-        }
+        case ControlKind::CheckBox:
         case ControlKind::RadioButton: {
-            auto* b = new QRadioButton(container);
+            QAbstractButton* b = s.kind == ControlKind::CheckBox
+                ? static_cast<QAbstractButton*>(new QCheckBox(container))
+                : static_cast<QAbstractButton*>(new QRadioButton(container));
             b->setGeometry(box);
             b->setChecked(s.value);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
-                QObject::connect(b, &QRadioButton::clicked, b, [h] { (*h)(); });
+                QObject::connect(b, &QAbstractButton::clicked, b, guarded(h));
             w = b;
             break;
         }
@@ -359,7 +361,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             c->addItems(s.items);
             c->setCurrentIndex(s.listIndex);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Change")))
-                QObject::connect(c, &QComboBox::currentIndexChanged, c, [h] { (*h)(); });
+                QObject::connect(c, &QComboBox::currentIndexChanged, c, guarded(h));
             w = c;
             break;
         }
@@ -374,7 +376,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             e->setAlignment(s.align == Align::Right ? Qt::AlignRight : s.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
             e->setText(s.text);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("TextChange")))
-                QObject::connect(e, &QLineEdit::textChanged, e, [h] { (*h)(); });
+                QObject::connect(e, &QLineEdit::textChanged, e, guarded(h));
             w = e;
             break;
         }
@@ -392,7 +394,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             if (pictures && !s.picture.isEmpty())
                 c->setBackdrop(pictures(s.picture));
             if (const PaintHandler* h = bindings.find<PaintHandler>(handler("Paint")))
-                c->paintHandler = *h;
+                c->paintHandler = [h, live](Graphics& g) { if (*live) (*h)(g); };
             w = c;
             break;
         }
@@ -402,7 +404,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             t->setFont(designFont(s.font));
             t->setCurrent(s.listIndex);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Change")))
-                QObject::connect(t->bar(), &QTabBar::currentChanged, t, [h] { (*h)(); });
+                QObject::connect(t->bar(), &QTabBar::currentChanged, t, guarded(h));
             w = t;
             break;
         }
@@ -427,7 +429,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             t->setObjectName(s.name);
             t->setInterval(s.period);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
-                QObject::connect(t, &QTimer::timeout, t, [h] { (*h)(); });
+                QObject::connect(t, &QTimer::timeout, t, guarded(h));
             if (s.repeating && s.enabled)
                 t->start();
             entry.timer = t;
@@ -444,7 +446,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
                 w->setToolTip(s.tooltip);
 
             // Mouse, focus and key events, for every kind that shows on screen.
-            auto* events = new ControlEvents(w, entry.origin - s.box.topLeft());
+            auto* events = new ControlEvents(w, entry.origin - s.box.topLeft(), live);
             events->enter = bindings.find<PlainHandler>(handler("MouseEnter"));
             events->exit = bindings.find<PlainHandler>(handler("MouseExit"));
             events->move = bindings.find<PointHandler>(handler("MouseMove"));

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "platform/bindings.h"
@@ -204,8 +205,11 @@ class ControlBuilder {
 public:
     // Creates every control of the table, in order, on `content` (the window's content area),
     // binds each event to the handler named after the control and the event, and returns them.
+    // Handlers run only while *live is true: a window going away sets it false first, so that
+    // events raised while its widgets are torn down reach no handler.
     static BuiltControls build(QWidget* content, const std::vector<ControlSpec>& table,
-                               Bindings& bindings, const PictureLoader& pictures);
+                               Bindings& bindings, const PictureLoader& pictures,
+                               std::shared_ptr<const bool> live);
     // Runs each control's Open handler, in creation order.
     static void open(const BuiltControls& built, Bindings& bindings);
 };

@@ -28,7 +28,7 @@ void TextLabel::setText(const QString& text)
 
 void TextLabel::setColour(const QColor& c) { colour_ = c; update(); }
 void TextLabel::setStyle(const FontStyle& s) { style_ = s; place(); update(); }
-void TextLabel::setAlign(Align a) { align_ = a; update(); }
+void TextLabel::setAlign(Align a) { align_ = a; place(); update(); }
 void TextLabel::setMultiline(bool on) { multiline_ = on; place(); update(); }
 void TextLabel::setDesignBox(const QRect& box) { designBox_ = box; place(); update(); }
 
@@ -79,14 +79,18 @@ void TextLabel::place()
     // Reach far enough to show what lies outside the design box: a long single line, a last
     // line below the box, and the overhang of glyphs.
     const QFontMetricsF fm(designFont(style_));
+    // A centred or right-aligned line wider than the box reaches out on the left as well.
+    int left = 0;
     int right = designBox_.width();
     int bottom = designBox_.height();
     for (const LaidLine& l : layoutLines()) {
+        left = std::min(left, static_cast<int>(std::floor(l.x)));
         right = std::max(right, static_cast<int>(std::ceil(l.x + fm.horizontalAdvance(l.text))));
         bottom = std::max(bottom, l.baseline + static_cast<int>(std::ceil(fm.descent())));
     }
-    setGeometry(designBox_.left() - Overhang, designBox_.top() - Overhang,
-                right + 2 * Overhang, bottom + 2 * Overhang);
+    leftReach_ = -left;
+    setGeometry(designBox_.left() - Overhang - leftReach_, designBox_.top() - Overhang,
+                right + leftReach_ + 2 * Overhang, bottom + 2 * Overhang);
 }
 
 void TextLabel::paintEvent(QPaintEvent*)
@@ -99,7 +103,7 @@ void TextLabel::paintEvent(QPaintEvent*)
         c.setAlpha(128);
     p.setPen(c);
     for (const LaidLine& l : layoutLines())
-        p.drawText(QPointF(Overhang + l.x, Overhang + l.baseline), l.text);
+        p.drawText(QPointF(Overhang + leftReach_ + l.x, Overhang + l.baseline), l.text);
 }
 
 // ---- Shapes ----------------------------------------------------------------------------------

@@ -53,6 +53,7 @@ private:
     FontStyle style_;
     Align align_ = Align::Left;
     bool multiline_ = false;
+    int leftReach_ = 0;   // how far the text reaches left of the design box
 };
 
 class LineShape : public QWidget {

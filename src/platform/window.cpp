@@ -101,7 +101,7 @@ void Window::build()
         setWindowModality(Qt::ApplicationModal);
 
     bindEvents(bindings_);
-    built_ = ControlBuilder::build(content_, controlTable(), bindings_, pictureLoader());
+    built_ = ControlBuilder::build(content_, controlTable(), bindings_, pictureLoader(), live_);
     area->paint = bindings_.find<PaintHandler>(QStringLiteral("Event_Paint"));
     area->mouseDown = bindings_.find<PointQueryHandler>(QStringLiteral("Event_MouseDown"));
     bindings_.find<PlainHandler>(QStringLiteral("Event_Activate"));
@@ -163,6 +163,7 @@ void Window::closeEvent(QCloseEvent* e)
     e->accept();
     if (auto* h = bindings_.find<PlainHandler>(QStringLiteral("Event_Close")))
         (*h)();
+    silence();
     forget();
 }
 
@@ -171,9 +172,11 @@ void Window::forget()
     WindowRegistry::forget(this);
 }
 
-bool Window::pressDefault()
+namespace {
+// Presses the first of the buttons that is shown and enabled.
+bool pressFirstLive(const QList<PushButton>& buttons)
 {
-    for (PushButton b : built_.defaultButtons()) {
+    for (PushButton b : buttons) {
         if (b.widget()->isVisible() && b.widget()->isEnabled()) {
             b.press();
             return true;
@@ -181,17 +184,10 @@ bool Window::pressDefault()
     }
     return false;
 }
+} // namespace
 
-bool Window::pressCancel()
-{
-    for (PushButton b : built_.cancelButtons()) {
-        if (b.widget()->isVisible() && b.widget()->isEnabled()) {
-            b.press();
-            return true;
-        }
-    }
-    return false;
-}
+bool Window::pressDefault() { return pressFirstLive(built_.defaultButtons()); }
+bool Window::pressCancel() { return pressFirstLive(built_.cancelButtons()); }
 
 void Window::keyPressEvent(QKeyEvent* e)
 {
@@ -243,6 +239,7 @@ void WindowRegistry::destroyAll()
 {
     for (Window* w : all()) {
         forget(w);
+        w->silence();
         delete w;
     }
 }

@@ -71,11 +71,15 @@ protected:
 
 private:
     void forget();
+    // Stops every handler of this window from running again.
+    void silence() { *live_ = false; }
+    friend class WindowRegistry;
 
     QWidget* content_;
     Bindings bindings_;
     BuiltControls built_;
     bool isBuilt_ = false;
+    std::shared_ptr<bool> live_ = std::make_shared<bool>(true);
     bool quitting_ = false;
     bool forced_ = false;
 };

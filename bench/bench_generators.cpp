@@ -1,0 +1,42 @@
+// Questions made per second by the Easy and Average makers, equations and inequalities.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "app/module1.h"
+#include "platform/services.h"
+
+namespace {
+
+class FastRandom : public plb::Random {
+public:
+    double uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+    int inRange(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(engine_); }
+
+private:
+    std::mt19937 engine_{12345};
+};
+
+template <void (Module1::*Maker)()>
+void makeQuestions(benchmark::State& state)
+{
+    Module1 m;
+    FastRandom random;
+    PlainPracticeOptions options;
+    options.kind = static_cast<int>(state.range(0));   // 0 equations, 1 inequalities
+    m.random = &random;
+    m.options = &options;
+    m.N = 1;
+    m.rec(1).sd1 = QStringLiteral("≤");
+    for (auto _ : state) {
+        (m.*Maker)();
+        benchmark::DoNotOptimize(m.rec(1).Eq1.constData());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(makeQuestions<&Module1::Level1Sums>)->Name("Level1Sums")->Arg(0)->Arg(1);
+BENCHMARK(makeQuestions<&Module1::Level2Sums>)->Name("Level2Sums")->Arg(0)->Arg(1);

@@ -1,0 +1,450 @@
+// The control builder and window layer on a small window of our own.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "platform/window.h"
+#include "testcontext.h"
+
+using namespace plb;
+
+namespace {
+
+// Every kind of control, a control array, parents, a tab panel, and handlers that log.
+class Fixture : public Window {
+    Q_OBJECT
+public:
+    QStringList log;
+    bool refuseKeys = false;
+    bool refuseClose = false;
+
+    StaticText Title;
+    PushButton OkButton, CancelButton, Disabled, Hidden;
+    CheckBox Tick;
+    RadioButton RadioA, RadioB;
+    PopupMenu Choice;
+    TextField Field;
+    ImageWell Wells[4];
+    Canvas Board;
+    TabPanel Tabs;
+    StaticText OnPage2;
+    RectangleControl Box;
+    StaticText InBox;
+    TimerControl Clock;
+
+    void Event_Open() { log << "Event_Open"; }
+    bool Event_CancelClose(bool) { log << "Event_CancelClose"; return refuseClose; }
+    void Event_Close() { log << "Event_Close"; }
+    void OkButton_Action() { log << "OkButton_Action"; }
+    void CancelButton_Action() { log << "CancelButton_Action"; }
+    void Disabled_Action() { log << "Disabled_Action"; }
+    void Disabled_MouseEnter() { log << "Disabled_MouseEnter"; }
+    void Disabled_MouseExit() { log << "Disabled_MouseExit"; }
+    void Tick_Action() { log << "Tick_Action"; }
+    void RadioA_Action() { log << "RadioA_Action"; }
+    void Choice_Change() { log << "Choice_Change"; }
+    void Field_TextChange() { log << "Field_TextChange"; }
+    bool Field_KeyDown(const QString& key) { log << "Field_KeyDown:" + key; return refuseKeys; }
+    void Field_GotFocus() { log << "Field_GotFocus"; }
+    void Field_LostFocus() { log << "Field_LostFocus"; }
+    void Field_Open() { log << "Field_Open"; }
+    void Board_Paint(Graphics& g) { log << "Board_Paint"; g.drawString(QStringLiteral("x"), 2, 12); }
+    void Board_MouseMove(int x, int y) { log << QStringLiteral("Board_MouseMove:%1,%2").arg(x).arg(y); }
+    bool Board_MouseDown(int x, int y) { log << QStringLiteral("Board_MouseDown:%1,%2").arg(x).arg(y); return true; }
+    void Board_MouseUp(int x, int y) { log << QStringLiteral("Board_MouseUp:%1,%2").arg(x).arg(y); }
+    void Clock_Action() { log << "Clock_Action"; }
+
+protected:
+    WindowDesign design() const override
+    {
+        WindowDesign d;
+        d.title = QStringLiteral("Fixture");
+        d.size = QSize(400, 300);
+        return d;
+    }
+
+    std::vector<ControlSpec> controlTable() const override
+    {
+        return {
+            staticText("Title", 10, 10, 200, 20, "Fish && Chips\rSecond line").fontOf("Helvetica", 14, true).colour(24, 34, 205).multi(),
+            pushButton("OkButton", 300, 260, 80, 20, "OK").defaultButton(),
+            pushButton("CancelButton", 210, 260, 80, 20, "Cancel").cancelButton(),
+            pushButton("Disabled", 120, 260, 80, 20, "Off").disabled(),
+            pushButton("Hidden", 30, 260, 80, 20, "Hidden").hidden().defaultButton(),
+            checkBox("Tick", 10, 40, 18, 18),
+            radioButton("RadioA", 40, 40, 18, 18),
+            radioButton("RadioB", 60, 40, 18, 18).ticked(),
+            popupMenu("Choice", 90, 40, 120, 20, {"One", "Two"}).selected(1),
+            textField("Field", 10, 70, 100, 22).limit(5),
+            imageWell("Wells", 1, 10, 100, 32, 32, "pic1"),
+            imageWell("Wells", 2, 50, 100, 32, 32, "pic2"),
+            imageWell("Wells", 3, 90, 100, 32, 32, "missing"),
+            canvas("Board", 150, 100, 100, 50),
+            tabPanel("Tabs", 10, 150, 200, 100, {"First", "Second"}),
+            staticText("OnPage2", 20, 190, 100, 20, "page two").in("Tabs", 1),
+            rectangle("Box", 260, 150, 120, 90).fill(200, 220, 240).border(2, Qt::red),
+            staticText("InBox", 270, 160, 100, 20, "inside").in("Box"),
+            line("Rule", 10, 255, 390, 255, Qt::white),
+            timer("Clock", 50),
+        };
+    }
+
+    void bindEvents(Bindings& b) override
+    {
+        PLB_BIND(b, Event_Open);
+        PLB_BIND(b, Event_CancelClose);
+        PLB_BIND(b, Event_Close);
+        PLB_BIND(b, OkButton_Action);
+        PLB_BIND(b, CancelButton_Action);
+        PLB_BIND(b, Disabled_Action);
+        PLB_BIND(b, Disabled_MouseEnter);
+        PLB_BIND(b, Disabled_MouseExit);
+        PLB_BIND(b, Tick_Action);
+        PLB_BIND(b, RadioA_Action);
+        PLB_BIND(b, Choice_Change);
+        PLB_BIND(b, Field_TextChange);
+        PLB_BIND(b, Field_KeyDown);
+        PLB_BIND(b, Field_GotFocus);
+        PLB_BIND(b, Field_LostFocus);
+        PLB_BIND(b, Field_Open);
+        PLB_BIND(b, Board_Paint);
+        PLB_BIND(b, Board_MouseMove);
+        PLB_BIND(b, Board_MouseDown);
+        PLB_BIND(b, Board_MouseUp);
+        PLB_BIND(b, Clock_Action);
+    }
+
+    void attach(const BuiltControls& c) override
+    {
+        Title = c.get<StaticText>("Title");
+        OkButton = c.get<PushButton>("OkButton");
+        CancelButton = c.get<PushButton>("CancelButton");
+        Disabled = c.get<PushButton>("Disabled");
+        Hidden = c.get<PushButton>("Hidden");
+        Tick = c.get<CheckBox>("Tick");
+        RadioA = c.get<RadioButton>("RadioA");
+        RadioB = c.get<RadioButton>("RadioB");
+        Choice = c.get<PopupMenu>("Choice");
+        Field = c.get<TextField>("Field");
+        for (int i = 1; i <= 3; ++i)
+            Wells[i] = c.get<ImageWell>("Wells", i);
+        Board = c.get<Canvas>("Board");
+        Tabs = c.get<TabPanel>("Tabs");
+        OnPage2 = c.get<StaticText>("OnPage2");
+        Box = c.get<RectangleControl>("Box");
+        InBox = c.get<StaticText>("InBox");
+        Clock = c.timer("Clock");
+    }
+};
+
+QPixmap solid(const QColor& c)
+{
+    QPixmap p(32, 32);
+    p.fill(c);
+    return p;
+}
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void buildsEveryKindWithItsDesign();
+    void createsInTableOrder();
+    void placesChildrenInWindowCoordinates();
+    void eventsReachTheirNamedHandlers();
+    void hoverReachesADisabledButton();
+    void keyDownFilterCanRefuse();
+    void valuesSetFromCodeRunNoAction();
+    void pressDoesNothingWhileDisabled();
+    void returnAndEscapePressDefaultAndCancel();
+    void visibleAndEnabledAreOwnFlags();
+    void closedWindowIsRebuiltInDesignState();
+    void refusedCloseKeepsTheWindow();
+    void timerFires();
+    void textSitsOnItsDesignBaseline();
+
+private:
+    std::unique_ptr<plbtest::TestContext> tc;
+    QStringList picturesAsked;
+};
+
+void ControlsTest::initTestCase()
+{
+    tc = std::make_unique<plbtest::TestContext>();
+    Window::pictureLoader() = [this](const QString& name) {
+        picturesAsked << name;
+        if (name == QLatin1String("pic1")) return solid(Qt::red);
+        if (name == QLatin1String("pic2")) return solid(Qt::green);
+        return QPixmap();
+    };
+}
+
+void ControlsTest::init()
+{
+    tc->reset();
+    picturesAsked.clear();
+}
+
+void ControlsTest::buildsEveryKindWithItsDesign()
+{
+    Fixture& f = instance<Fixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.content()->size(), QSize(400, 300));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Fixture"));
+
+    QCOMPARE(f.Title.text(), QStringLiteral("Fish && Chips\rSecond line"));
+    QCOMPARE(displayText(f.Title.text()), QStringLiteral("Fish & Chips\nSecond line"));
+    QCOMPARE(f.Title.label()->layoutLines().size(), 2);
+    QCOMPARE(f.Title.textColour(), QColor(24, 34, 205));
+    QCOMPARE(f.Title.textSize(), 14);
+    QVERIFY(f.Title.bold());
+
+    QCOMPARE(f.OkButton.caption(), QStringLiteral("OK"));
+    QVERIFY(f.OkButton.isDefault());
+    QVERIFY(f.CancelButton.isCancel());
+    QVERIFY(!f.Disabled.enabled());
+    QVERIFY(!f.Hidden.visible());
+    QVERIFY(!f.Tick.value());
+    QVERIFY(f.RadioB.value());
+    QCOMPARE(f.Choice.listIndex(), 1);
+    QCOMPARE(f.Choice.listCount(), 2);
+    QCOMPARE(f.Field.limitText(), 5);
+    QCOMPARE(f.Field.backColour(), QColor(Qt::white));
+    QCOMPARE(f.Tabs.value(), 0);
+    QCOMPARE(f.Box.fillColour(), QColor(200, 220, 240));
+    QCOMPARE(f.Clock.period(), 50);
+
+    // The control array: members 1 to 3, each with its own picture; no member 0.
+    QCOMPARE(f.Wells[1].picture().toImage().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(f.Wells[2].picture().toImage().pixelColor(5, 5), QColor(Qt::green));
+    QVERIFY(f.Wells[3].exists() && f.Wells[3].picture().isNull());
+    QVERIFY(f.controls().find("Wells", 0) == nullptr);
+    QCOMPARE(picturesAsked, (QStringList{"pic1", "pic2", "missing"}));
+
+    // The Open events ran: the control's first, then the window's.
+    QCOMPARE(f.log.mid(0, 2), (QStringList{"Field_Open", "Event_Open"}));
+    QVERIFY(f.bindings().unused().isEmpty());
+
+    // A typed text field accepts no more than its limit.
+    f.Field.setFocus();
+    QTest::keyClicks(f.Field.widget(), "abcdefgh");
+    QCOMPARE(f.Field.text(), QStringLiteral("abcde"));
+}
+
+void ControlsTest::createsInTableOrder()
+{
+    Fixture& f = instance<Fixture>();
+    // Stacking: a later sibling lies above an earlier one.
+    const QObjectList kids = f.content()->children();
+    auto at = [&](const char* name) { return kids.indexOf(f.content()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)); };
+    QVERIFY(at("Title") < at("OkButton"));
+    QVERIFY(at("OkButton") < at("Tick"));
+    QVERIFY(at("Tick") < at("Field"));
+    QVERIFY(at("Field") < at("Box"));
+
+    // Focus follows the same order.
+    f.Tick.setFocus();
+    QCOMPARE(f.Tick.widget()->nextInFocusChain()->objectName(), QStringLiteral("RadioA"));
+}
+
+void ControlsTest::placesChildrenInWindowCoordinates()
+{
+    Fixture& f = instance<Fixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    // A child of a rectangle, given in window coordinates, lands where the design says.
+    QCOMPARE(f.InBox.widget()->parentWidget(), f.Box.widget());
+    QCOMPARE(f.InBox.label()->designBox().topLeft() + f.Box.widget()->pos(), QPoint(270, 160));
+    // A control on the second tab page shows only with that page.
+    QVERIFY(f.OnPage2.visible());
+    QVERIFY(!f.OnPage2.widget()->isVisible());
+    f.Tabs.setValue(1);
+    QVERIFY(f.OnPage2.widget()->isVisible());
+    const QPoint onScreen = f.OnPage2.label()->mapTo(f.content(), QPoint(TextLabel::Overhang, TextLabel::Overhang));
+    QCOMPARE(onScreen, QPoint(20, 190));
+}
+
+void ControlsTest::eventsReachTheirNamedHandlers()
+{
+    Fixture& f = instance<Fixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.log.clear();
+
+    QTest::mouseClick(f.OkButton.widget(), Qt::LeftButton);
+    QTest::mouseClick(f.Tick.widget(), Qt::LeftButton);
+    QTest::mouseClick(f.RadioA.widget(), Qt::LeftButton);
+    f.Choice.setListIndex(0);
+    f.Field.setFocus();
+    QTest::keyClick(f.Field.widget(), Qt::Key_7);
+    f.OkButton.setFocus();
+    QTest::mouseMove(f.Board.widget(), QPoint(10, 20));
+    QTest::mousePress(f.Board.widget(), Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(f.Board.widget(), Qt::LeftButton, {}, QPoint(5, 6));
+    f.Board.widget()->repaint();
+
+    const QStringList expected{
+        "OkButton_Action", "Tick_Action", "RadioA_Action", "Choice_Change",
+        "Field_GotFocus", "Field_KeyDown:7", "Field_TextChange", "Field_LostFocus",
+        "Board_MouseMove:10,20", "Board_MouseDown:3,4", "Board_MouseUp:5,6", "Board_Paint"};
+    QStringList seen = f.log;
+    seen.removeAll(QStringLiteral("Clock_Action"));
+    // Paint may also have run on its own; what matters is that each event reached its handler.
+    for (const QString& e : expected)
+        QVERIFY2(seen.contains(e), qPrintable(e + " missing from " + seen.join(", ")));
+    QVERIFY(seen.indexOf("OkButton_Action") < seen.indexOf("Tick_Action"));
+    QVERIFY(seen.indexOf("Board_MouseDown:3,4") < seen.indexOf("Board_MouseUp:5,6"));
+}
+
+void ControlsTest::hoverReachesADisabledButton()
+{
+    Fixture& f = instance<Fixture>();
+    f.log.clear();
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(f.Disabled.widget(), &enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.Disabled.widget(), &leave);
+    f.log.removeAll(QStringLiteral("Clock_Action"));
+    QCOMPARE(f.log, (QStringList{"Disabled_MouseEnter", "Disabled_MouseExit"}));
+}
+
+void ControlsTest::keyDownFilterCanRefuse()
+{
+    Fixture& f = instance<Fixture>();
+    f.Field.setFocus();
+    f.refuseKeys = true;
+    QTest::keyClicks(f.Field.widget(), "12");
+    QCOMPARE(f.Field.text(), QString());
+    f.refuseKeys = false;
+    QTest::keyClicks(f.Field.widget(), "12");
+    QTest::keyClick(f.Field.widget(), Qt::Key_Backspace);
+    QCOMPARE(f.Field.text(), QStringLiteral("1"));
+    QVERIFY(f.log.contains(QStringLiteral("Field_KeyDown:") + QChar(8)));
+}
+
+void ControlsTest::valuesSetFromCodeRunNoAction()
+{
+    Fixture& f = instance<Fixture>();
+    f.log.clear();
+    f.Tick.setValue(true);
+    f.RadioA.setValue(true);
+    QVERIFY(!f.RadioB.value());      // choosing one clears the others
+    f.RadioA.setValue(false);
+    QVERIFY(!f.RadioA.value());      // and a chosen one can be cleared from code
+    f.OkButton.setCaption(QStringLiteral("Go"));
+    f.Title.setText(QStringLiteral("new"));
+    f.log.removeAll(QStringLiteral("Clock_Action"));
+    f.log.removeAll(QStringLiteral("Board_Paint"));
+    QCOMPARE(f.log, QStringList());
+    QVERIFY(f.Tick.value());
+}
+
+void ControlsTest::pressDoesNothingWhileDisabled()
+{
+    Fixture& f = instance<Fixture>();
+    f.log.clear();
+    f.Disabled.press();
+    QVERIFY(!f.log.contains("Disabled_Action"));
+    f.Disabled.setEnabled(true);
+    f.Disabled.press();
+    QVERIFY(f.log.contains("Disabled_Action"));
+}
+
+void ControlsTest::returnAndEscapePressDefaultAndCancel()
+{
+    Fixture& f = instance<Fixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    f.Field.setFocus();
+    f.log.clear();
+    QTest::keyClick(f.Field.widget(), Qt::Key_Return);
+    QTest::keyClick(f.Field.widget(), Qt::Key_Escape);
+    f.log.removeAll(QStringLiteral("Clock_Action"));
+    f.log.removeAll(QStringLiteral("Board_Paint"));
+    // The hidden default button comes first in the table but is not pressed.
+    QVERIFY(f.log.contains("OkButton_Action"));
+    QVERIFY(f.log.contains("CancelButton_Action"));
+
+    f.log.clear();
+    f.OkButton.setEnabled(false);
+    QTest::keyClick(f.Field.widget(), Qt::Key_Return);
+    QVERIFY(!f.log.contains("OkButton_Action"));
+}
+
+void ControlsTest::visibleAndEnabledAreOwnFlags()
+{
+    Fixture& f = instance<Fixture>();
+    f.hide();
+    QVERIFY(f.OkButton.visible());   // its own flag, though the window is hidden
+    f.Box.setVisible(false);
+    QVERIFY(f.InBox.visible());
+    f.Box.setEnabled(false);
+    QVERIFY(f.InBox.enabled());
+}
+
+void ControlsTest::closedWindowIsRebuiltInDesignState()
+{
+    Fixture* first = &instance<Fixture>();
+    first->Tick.setValue(true);
+    first->Title.setText(QStringLiteral("changed"));
+    QVERIFY(first->requestClose());
+    QCOMPARE(existing<Fixture>(), nullptr);
+    QVERIFY(first->log.endsWith("Event_Close"));
+
+    Fixture& second = instance<Fixture>();
+    QVERIFY(!second.Tick.value());
+    QCOMPARE(second.Title.text(), QStringLiteral("Fish && Chips\rSecond line"));
+    QCOMPARE(existing<Fixture>(), &second);
+}
+
+void ControlsTest::refusedCloseKeepsTheWindow()
+{
+    Fixture& f = instance<Fixture>();
+    f.refuseClose = true;
+    QVERIFY(!f.requestClose());
+    QCOMPARE(existing<Fixture>(), &f);
+    QVERIFY(f.log.contains("Event_CancelClose"));
+    f.closeWindow();   // closing from code does not ask
+    QCOMPARE(existing<Fixture>(), nullptr);
+}
+
+void ControlsTest::timerFires()
+{
+    Fixture& f = instance<Fixture>();
+    QTRY_VERIFY_WITH_TIMEOUT(f.log.count("Clock_Action") >= 2, 2000);
+    f.Clock.setRunning(false);
+}
+
+void ControlsTest::textSitsOnItsDesignBaseline()
+{
+    // Nimbus Sans stands in for Helvetica, at a pixel size equal to the design size.
+    const QFont font = designFont({QStringLiteral("Helvetica"), 20});
+    QVERIFY(QFontInfo(font).family().startsWith(QLatin1String("Nimbus Sans")));
+    QCOMPARE(font.pixelSize(), 20);
+
+    Fixture& f = instance<Fixture>();
+    StaticText t = f.Title;
+    t.setText(QStringLiteral("HHHH"));
+    t.setTextColour(Qt::black);
+    t.setBold(false);
+    t.setTextSize(20);
+    f.content()->setStyleSheet(QString());
+    const QImage img = t.label()->grab().toImage();
+    // The lowest inked row of capitals is the row just above the baseline.
+    int lowest = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 100)
+                lowest = y;
+    QCOMPARE(lowest - TextLabel::Overhang + 1, designAscent(20));
+}
+
+QTEST_MAIN(ControlsTest)
+#include "test_controls.moc"
