@@ -1,37 +1,239 @@
 // The option panel of the practice window: level, name, date, kind of question, types and
-// the hand-over to two players.
+// the hand-over to two players. The handlers read the panel from the controls, apply one of the
+// option rules and write back what the rule changed.
 
+#include <QLocale>
+
+#include "app/runcontext.h"
+#include "practice/optionrules.h"
 #include "practice/window1.h"
+#include "twoplayer/window2.h"
 
-void Window1::PopupMenu2_Change() {}
-void Window1::NameField_TextChange() {}
-void Window1::DateField_Open() {}
-void Window1::RadioButton0_Action() {}
-void Window1::RadioButton0_MouseEnter() {}
-void Window1::RadioButton0_MouseExit() {}
-void Window1::RadioButton1_Action() {}
-void Window1::RadioButton1_MouseEnter() {}
-void Window1::RadioButton1_MouseExit() {}
-void Window1::RadioButton2_Action() {}
-void Window1::RadioButton2_MouseEnter() {}
-void Window1::RadioButton2_MouseExit() {}
-void Window1::StartButton_MouseEnter() {}
-void Window1::StartButton_MouseExit() {}
-void Window1::PushButton1_Action() {}
-void Window1::PushButton1_MouseEnter() {}
-void Window1::PushButton1_MouseExit() {}
-void Window1::CheckBox1_Action() {}
-void Window1::CheckBox1_MouseEnter() {}
-void Window1::CheckBox1_MouseExit() {}
-void Window1::CheckBox2_Action() {}
-void Window1::CheckBox2_MouseEnter() {}
-void Window1::CheckBox2_MouseExit() {}
-void Window1::CheckBox3_Action() {}
-void Window1::CheckBox3_MouseEnter() {}
-void Window1::CheckBox3_MouseExit() {}
-void Window1::CheckBox4_Action() {}
-void Window1::CheckBox4_MouseEnter() {}
-void Window1::CheckBox4_MouseExit() {}
-void Window1::CheckBox5_Action() {}
-void Window1::CheckBox5_MouseEnter() {}
-void Window1::CheckBox5_MouseExit() {}
+using optionrules::OptionPanel;
+
+namespace {
+
+// The level buttons and their labels, by level 1 (Easy) to 3 (Challenging).
+plb::RadioButton levelButton(const Window1& w, int level)
+{
+    switch (level) {
+    case 1: return w.RadioButton0;
+    case 2: return w.RadioButton1;
+    default: return w.RadioButton2;
+    }
+}
+
+plb::StaticText levelLabel(const Window1& w, int level)
+{
+    switch (level) {
+    case 1: return w.StaticText20;
+    case 2: return w.StaticText11;
+    default: return w.StaticText12;
+    }
+}
+
+// The type boxes and their number labels, by box 1 to 5.
+plb::CheckBox typeBox(const Window1& w, int box)
+{
+    switch (box) {
+    case 1: return w.CheckBox1;
+    case 2: return w.CheckBox2;
+    case 3: return w.CheckBox3;
+    case 4: return w.CheckBox4;
+    default: return w.CheckBox5;
+    }
+}
+
+plb::StaticText numberLabel(const Window1& w, int box)
+{
+    switch (box) {
+    case 1: return w.StaticText13;
+    case 2: return w.StaticText14;
+    case 3: return w.StaticText15;
+    case 4: return w.StaticText16;
+    default: return w.StaticText18;
+    }
+}
+
+optionrules::TypeBoxes readBoxes(const Window1& w)
+{
+    optionrules::TypeBoxes b;
+    for (int i = 1; i <= 5; ++i) {
+        b.ticked[i] = typeBox(w, i).value();
+        b.enabled[i] = typeBox(w, i).enabled();
+    }
+    return b;
+}
+
+OptionPanel readPanel(const Window1& w)
+{
+    OptionPanel p;
+    for (int l = 1; l <= 3; ++l) {
+        if (p.level == 0 && levelButton(w, l).value())
+            p.level = l;
+        p.levelEnabled[l] = levelButton(w, l).enabled();
+        p.levelColour[l] = levelLabel(w, l).textColour();
+    }
+    p.boxes = readBoxes(w);
+    for (int i = 1; i <= 5; ++i)
+        p.numberColour[i] = numberLabel(w, i).textColour();
+    p.typeLabel = w.StaticText17.text();
+    p.message = w.RorWStaticText.text();
+    p.fractionsShown = w.PopupMenu1.visible();
+    return p;
+}
+
+// Writes what a rule changed; setting ticks and flags from here runs no handler of the boxes.
+void writePanel(Window1& w, const OptionPanel& was, const OptionPanel& p)
+{
+    for (int l = 1; l <= 3; ++l)
+        if (p.levelColour[l] != was.levelColour[l])
+            levelLabel(w, l).setTextColour(p.levelColour[l]);
+    if (p.fractionsShown != was.fractionsShown)
+        w.PopupMenu1.setVisible(p.fractionsShown);
+    for (int i = 1; i <= 5; ++i)
+        if (p.boxes.ticked[i] != was.boxes.ticked[i])
+            typeBox(w, i).setValue(p.boxes.ticked[i]);
+    for (int i = 1; i <= 5; ++i)
+        if (p.boxes.enabled[i] != was.boxes.enabled[i])
+            typeBox(w, i).setEnabled(p.boxes.enabled[i]);
+    if (p.typeLabel != was.typeLabel)
+        w.StaticText17.setText(p.typeLabel);
+    if (p.message != was.message)
+        w.RorWStaticText.setText(p.message);
+    for (int i = 1; i <= 5; ++i)
+        if (p.numberColour[i] != was.numberColour[i])
+            numberLabel(w, i).setTextColour(p.numberColour[i]);
+}
+
+void applyRule(Window1& w, OptionPanel (*rule)(OptionPanel, int), int n)
+{
+    const OptionPanel was = readPanel(w);
+    writePanel(w, was, rule(was, n));
+}
+
+void chooseLevel(Window1& w, int level)
+{
+    const OptionPanel was = readPanel(w);
+    if (was.level != level)
+        return;
+    writePanel(w, was, optionrules::chooseLevel(was, level));
+    mod().Level = level;
+    w.NameField.setEnabled(true);
+    w.NameField.setFocus();
+    if (!w.NameField.text().isEmpty()) {
+        w.StartButton.setEnabled(true);
+        w.PushButton1.setEnabled(true);
+    }
+}
+
+void writeKindCaptions(Window2& w2, bool inequalities)
+{
+    w2.StaticText6.setText(optionrules::questionCaption(inequalities));
+    w2.StaticText8.setText(optionrules::questionCaption(inequalities));
+}
+
+void showStartHint(Window1& w, const plb::PushButton& button)
+{
+    if (optionrules::showStartHint(button.enabled(), w.NameField.text())) {
+        w.Rectangle1.setVisible(true);
+        w.StaticText1.setVisible(true);
+    }
+}
+
+void hideStartHint(Window1& w)
+{
+    w.Rectangle1.setVisible(false);
+    w.StaticText1.setVisible(false);
+}
+
+} // namespace
+
+// ---- Name, date, kind of question -----------------------------------------------------------
+
+void Window1::NameField_TextChange()
+{
+    StartButton.setEnabled(false);
+    PushButton1.setEnabled(false);
+    if (optionrules::nameAllowed(NameField.text())) {
+        StartButton.setEnabled(true);
+        PushButton1.setEnabled(true);
+    } else {
+        // Emptying the field runs this rule once more, on the empty text.
+        NameField.setText(QString());
+    }
+    if (mod().Level == 0) {
+        StartButton.setEnabled(false);
+        PushButton1.setEnabled(false);
+    }
+}
+
+void Window1::DateField_Open()
+{
+    mod().da = ctx().clock().today();
+    DateField.setText(QLocale().toString(mod().da, QLocale::ShortFormat));
+}
+
+void Window1::PopupMenu2_Change()
+{
+    const bool inequalities = PopupMenu2.listIndex() == 1;
+    StaticText22.setText(optionrules::questionCaption(inequalities));
+    writeKindCaptions(plb::instance<Window2>(), inequalities);
+    StaticText6.setText(optionrules::answerCaption(inequalities));
+}
+
+void Window1::StartButton_MouseEnter() { showStartHint(*this, StartButton); }
+void Window1::StartButton_MouseExit() { hideStartHint(*this); }
+
+// ---- Level ---------------------------------------------------------------------------------
+
+void Window1::RadioButton0_Action() { chooseLevel(*this, 1); }
+void Window1::RadioButton0_MouseEnter() { applyRule(*this, optionrules::enterLevel, 1); }
+void Window1::RadioButton0_MouseExit() { applyRule(*this, optionrules::leaveLevel, 1); }
+void Window1::RadioButton1_Action() { chooseLevel(*this, 2); }
+void Window1::RadioButton1_MouseEnter() { applyRule(*this, optionrules::enterLevel, 2); }
+void Window1::RadioButton1_MouseExit() { applyRule(*this, optionrules::leaveLevel, 2); }
+void Window1::RadioButton2_Action() { chooseLevel(*this, 3); }
+void Window1::RadioButton2_MouseEnter() { applyRule(*this, optionrules::enterLevel, 3); }
+void Window1::RadioButton2_MouseExit() { applyRule(*this, optionrules::leaveLevel, 3); }
+
+// ---- Two players ---------------------------------------------------------------------------
+
+void Window1::PushButton1_Action()
+{
+    Module1& m = mod();
+    m.Name = NameField.text();
+    m.DateS = DateField.text();
+    m.L = optionrules::handOverLevelText(m.Level, PopupMenu1.listIndex(), readBoxes(*this));
+
+    Window2& w2 = plb::instance<Window2>();
+    w2.StaticText3.setText(QStringLiteral("Type of Sums: ") + m.L);
+    w2.NameText1.setText(m.Name);
+    w2.ClassText1.setText(ClassField.text());
+    // A two-player window built since the kind of question was last changed still names it.
+    if (PopupMenu2.listIndex() == 1)
+        writeKindCaptions(w2, true);
+    w2.show();
+    hide();
+}
+
+void Window1::PushButton1_MouseEnter() { showStartHint(*this, PushButton1); }
+void Window1::PushButton1_MouseExit() { hideStartHint(*this); }
+
+// ---- Type boxes ----------------------------------------------------------------------------
+
+void Window1::CheckBox1_Action() { applyRule(*this, optionrules::clickBox, 1); }
+void Window1::CheckBox1_MouseEnter() { applyRule(*this, optionrules::enterBox, 1); }
+void Window1::CheckBox1_MouseExit() { applyRule(*this, optionrules::leaveBox, 1); }
+void Window1::CheckBox2_Action() { applyRule(*this, optionrules::clickBox, 2); }
+void Window1::CheckBox2_MouseEnter() { applyRule(*this, optionrules::enterBox, 2); }
+void Window1::CheckBox2_MouseExit() { applyRule(*this, optionrules::leaveBox, 2); }
+void Window1::CheckBox3_Action() { applyRule(*this, optionrules::clickBox, 3); }
+void Window1::CheckBox3_MouseEnter() { applyRule(*this, optionrules::enterBox, 3); }
+void Window1::CheckBox3_MouseExit() { applyRule(*this, optionrules::leaveBox, 3); }
+void Window1::CheckBox4_Action() { applyRule(*this, optionrules::clickBox, 4); }
+void Window1::CheckBox4_MouseEnter() { applyRule(*this, optionrules::enterBox, 4); }
+void Window1::CheckBox4_MouseExit() { applyRule(*this, optionrules::leaveBox, 4); }
+void Window1::CheckBox5_Action() { applyRule(*this, optionrules::clickBox, 5); }
+void Window1::CheckBox5_MouseEnter() { applyRule(*this, optionrules::enterBox, 5); }
+void Window1::CheckBox5_MouseExit() { applyRule(*this, optionrules::leaveBox, 5); }
