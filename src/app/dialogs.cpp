@@ -54,10 +54,10 @@ void QuitDialogBox::bindEvents(Bindings& b)
 
 void QuitDialogBox::attach(const BuiltControls& c)
 {
-    Quit1 = c.get<PushButton>("Quit1");
-    DonQuitButton = c.get<PushButton>("DonQuitButton");
-    QuitDialogText = c.get<StaticText>("QuitDialogText");
-    StaticText1 = c.get<StaticText>("StaticText1");
+    PLB_ATTACH(c, Quit1);
+    PLB_ATTACH(c, DonQuitButton);
+    PLB_ATTACH(c, QuitDialogText);
+    PLB_ATTACH(c, StaticText1);
 }
 
 void QuitDialogBox::Quit1_Action()
@@ -165,11 +165,11 @@ void InfoBox::bindEvents(Bindings& b)
 
 void InfoBox::attach(const BuiltControls& c)
 {
-    StaticText1 = c.get<StaticText>("StaticText1");
-    StaticText4 = c.get<StaticText>("StaticText4");
-    StaticText5 = c.get<StaticText>("StaticText5");
-    AboutOKButton = c.get<PushButton>("AboutOKButton");
-    StaticText2 = c.get<StaticText>("StaticText2");
+    PLB_ATTACH(c, StaticText1);
+    PLB_ATTACH(c, StaticText4);
+    PLB_ATTACH(c, StaticText5);
+    PLB_ATTACH(c, AboutOKButton);
+    PLB_ATTACH(c, StaticText2);
 
     // Each note sits on the first blank line after its paragraph, wherever this machine's
     // line spacing puts that line.
@@ -251,11 +251,11 @@ void AboutBox::bindEvents(Bindings& b)
 
 void AboutBox::attach(const BuiltControls& c)
 {
-    StaticText1 = c.get<StaticText>("StaticText1");
-    PushButton1 = c.get<PushButton>("PushButton1");
-    Canvas1 = c.get<Canvas>("Canvas1");
-    StaticText2 = c.get<StaticText>("StaticText2");
-    StaticText4 = c.get<StaticText>("StaticText4");
+    PLB_ATTACH(c, StaticText1);
+    PLB_ATTACH(c, PushButton1);
+    PLB_ATTACH(c, Canvas1);
+    PLB_ATTACH(c, StaticText2);
+    PLB_ATTACH(c, StaticText4);
 }
 
 void AboutBox::PushButton1_Action()

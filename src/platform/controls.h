@@ -179,9 +179,11 @@ public:
 
     template <class H> H get(const QString& name, int index = -1) const
     {
-        return H(require(name, index).widget);
+        if constexpr (std::is_same_v<H, TimerControl>)
+            return TimerControl(require(name, index).timer);
+        else
+            return H(require(name, index).widget);
     }
-    TimerControl timer(const QString& name) const { return TimerControl(require(name, -1).timer); }
 
     const Entry* find(const QString& name, int index = -1) const;
     const std::vector<Entry>& entries() const { return entries_; }
@@ -215,3 +217,7 @@ public:
 };
 
 } // namespace plb
+
+// Takes the handle of the control named like the member: PLB_ATTACH(c, StartButton).
+#define PLB_ATTACH(built, member) \
+    (member = (built).get<std::remove_reference_t<decltype(member)>>(QStringLiteral(#member)))

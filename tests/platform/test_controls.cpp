@@ -122,24 +122,24 @@ protected:
 
     void attach(const BuiltControls& c) override
     {
-        Title = c.get<StaticText>("Title");
-        OkButton = c.get<PushButton>("OkButton");
-        CancelButton = c.get<PushButton>("CancelButton");
-        Disabled = c.get<PushButton>("Disabled");
-        Hidden = c.get<PushButton>("Hidden");
-        Tick = c.get<CheckBox>("Tick");
-        RadioA = c.get<RadioButton>("RadioA");
-        RadioB = c.get<RadioButton>("RadioB");
-        Choice = c.get<PopupMenu>("Choice");
-        Field = c.get<TextField>("Field");
+        PLB_ATTACH(c, Title);
+        PLB_ATTACH(c, OkButton);
+        PLB_ATTACH(c, CancelButton);
+        PLB_ATTACH(c, Disabled);
+        PLB_ATTACH(c, Hidden);
+        PLB_ATTACH(c, Tick);
+        PLB_ATTACH(c, RadioA);
+        PLB_ATTACH(c, RadioB);
+        PLB_ATTACH(c, Choice);
+        PLB_ATTACH(c, Field);
         for (int i = 1; i <= 3; ++i)
             Wells[i] = c.get<ImageWell>("Wells", i);
-        Board = c.get<Canvas>("Board");
-        Tabs = c.get<TabPanel>("Tabs");
-        OnPage2 = c.get<StaticText>("OnPage2");
-        Box = c.get<RectangleControl>("Box");
-        InBox = c.get<StaticText>("InBox");
-        Clock = c.timer("Clock");
+        PLB_ATTACH(c, Board);
+        PLB_ATTACH(c, Tabs);
+        PLB_ATTACH(c, OnPage2);
+        PLB_ATTACH(c, Box);
+        PLB_ATTACH(c, InBox);
+        PLB_ATTACH(c, Clock);
     }
 };
 
