@@ -127,11 +127,6 @@ void chooseLevel(Window1& w, int level)
     }
 }
 
-void writeKindCaptions(Window2& w2, bool inequalities)
-{
-    w2.StaticText6.setText(optionrules::questionCaption(inequalities));
-    w2.StaticText8.setText(optionrules::questionCaption(inequalities));
-}
 
 void showStartHint(Window1& w, const plb::PushButton& button)
 {
@@ -178,7 +173,7 @@ void Window1::PopupMenu2_Change()
 {
     const bool inequalities = PopupMenu2.listIndex() == 1;
     StaticText22.setText(optionrules::questionCaption(inequalities));
-    writeKindCaptions(plb::instance<Window2>(), inequalities);
+    plb::instance<Window2>().writeKindCaptions(inequalities);
     StaticText6.setText(optionrules::answerCaption(inequalities));
 }
 
@@ -210,9 +205,6 @@ void Window1::PushButton1_Action()
     w2.StaticText3.setText(QStringLiteral("Type of Sums: ") + m.L);
     w2.NameText1.setText(m.Name);
     w2.ClassText1.setText(ClassField.text());
-    // A two-player window built since the kind of question was last changed still names it.
-    if (PopupMenu2.listIndex() == 1)
-        writeKindCaptions(w2, true);
     w2.show();
     hide();
 }

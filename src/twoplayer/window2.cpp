@@ -1,5 +1,8 @@
 #include "twoplayer/window2.h"
 
+#include "practice/optionrules.h"
+#include "practice/window1.h"
+
 using namespace plb;
 
 namespace {
@@ -181,4 +184,13 @@ void Window2::attach(const BuiltControls& c)
 void Window2::Event_Open()
 {
     RorWStaticText2.setText(QStringLiteral("Player 2: Please key in your name and click 'OK'."));
+    // A window built while inequalities are chosen names them, as a change of the kind does.
+    if (Window1* w1 = plb::existing<Window1>(); w1 && w1->PopupMenu2.listIndex() == 1)
+        writeKindCaptions(true);
+}
+
+void Window2::writeKindCaptions(bool inequalities)
+{
+    StaticText6.setText(optionrules::questionCaption(inequalities));
+    StaticText8.setText(optionrules::questionCaption(inequalities));
 }

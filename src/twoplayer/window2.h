@@ -111,6 +111,9 @@ public:
     void Canvas4_Paint(plb::Graphics& g);
     void Event_Open();
 
+    // Names the kind of question over both players' question boxes.
+    void writeKindCaptions(bool inequalities);
+
     // Makes the next question of the player whose turn it is (Module1.Que).
     void GetSums();
 
