@@ -1,0 +1,75 @@
+// Printing through Qt: the page setup kept as text, and a real PDF drawn in points.
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/qtservices.h"
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pageSetupSurvivesAsText();
+    void emptySetupKeepsThePrinterDefaults();
+    void printsPagesInPoints();
+};
+
+void PrintingTest::pageSetupSurvivesAsText()
+{
+    QPrinter chosen;
+    chosen.setPageSize(QPageSize(QPageSize::Letter));
+    chosen.setPageOrientation(QPageLayout::Landscape);
+    chosen.setPageMargins(QMarginsF(20, 30, 40, 50), QPageLayout::Point);
+    const QString text = plb::QtPrinting::pageSetupText(chosen.pageLayout());
+
+    QPrinter restored;
+    plb::QtPrinting::applyPageSetup(restored, text);
+    QCOMPARE(restored.pageLayout().pageSize().id(), QPageSize::Letter);
+    QCOMPARE(restored.pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(restored.pageLayout().margins(QPageLayout::Point), QMarginsF(20, 30, 40, 50));
+    QCOMPARE(plb::QtPrinting::pageSetupText(restored.pageLayout()), text);
+}
+
+void PrintingTest::emptySetupKeepsThePrinterDefaults()
+{
+    QPrinter printer;
+    const QString before = plb::QtPrinting::pageSetupText(printer.pageLayout());
+    plb::QtPrinting::applyPageSetup(printer, QString());
+    QCOMPARE(plb::QtPrinting::pageSetupText(printer.pageLayout()), before);
+}
+
+void PrintingTest::printsPagesInPoints()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+
+    auto job = plb::startPrintJob(std::move(printer));
+    // A4 is 595 by 842 points; half-inch margins leave 523 by 770.
+    QCOMPARE(job->pageWidth(), 523);
+    QCOMPARE(job->pageHeight(), 770);
+
+    plb::Graphics& g = job->graphics();
+    g.setTextFont(QStringLiteral("Helvetica"));
+    g.setTextSize(12);
+    const double width = g.stringWidth(QStringLiteral("Score: 87.5"));
+    QVERIFY(width > 50 && width < 80);   // about 62 points at 12 points a line
+    g.drawString(QStringLiteral("Page one"), 10, 20);
+    job->newPage();
+    g.drawString(QStringLiteral("Page two"), 10, 20);
+    job->finish();
+
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+}
+
+QTEST_MAIN(PrintingTest)
+#include "test_printing.moc"
