@@ -128,6 +128,11 @@ void Window::build()
                 move(screen->availableGeometry().center() - rect().center());
         }
         show();
+        // A modal dialog takes the keyboard at once, so Return and Escape reach it.
+        if (d.modal) {
+            raise();
+            activateWindow();
+        }
     }
 }
 
