@@ -13,25 +13,13 @@ const char* const MakerAddress = "https://pellumbrastine.example/";
 
 namespace {
 const QColor Blue(24, 34, 205);
-
-WindowDesign dialogDesign(const QString& title, int width, int height, const QColor& back = QColor())
-{
-    WindowDesign d;
-    d.title = title;
-    d.size = QSize(width, height);
-    d.closeBox = false;
-    d.visible = true;
-    d.modal = true;
-    d.backColour = back;
-    return d;
-}
 } // namespace
 
 // ---- QuitDialogBox ----------------------------------------------------------------------------
 
 WindowDesign QuitDialogBox::design() const
 {
-    return dialogDesign(QStringLiteral("Pellumbrastine"), 300, 86);
+    return WindowDesign(QStringLiteral("Pellumbrastine"), 300, 86).dialog();
 }
 
 std::vector<ControlSpec> QuitDialogBox::controlTable() const
@@ -140,7 +128,7 @@ QString InfoBox::informationText()
 
 WindowDesign InfoBox::design() const
 {
-    return dialogDesign(QStringLiteral("Pellumbrastine"), 640, 480, QColor(163, 244, 255));
+    return WindowDesign(QStringLiteral("Pellumbrastine"), 640, 480).dialog().colour(QColor(163, 244, 255));
 }
 
 std::vector<ControlSpec> InfoBox::controlTable() const
@@ -224,7 +212,7 @@ bool InfoBox::Event_MouseDown(int, int)
 
 WindowDesign AboutBox::design() const
 {
-    return dialogDesign(QString(), 388, 328, QColor(140, 255, 239));
+    return WindowDesign(QString(), 388, 328).dialog().colour(QColor(140, 255, 239));
 }
 
 std::vector<ControlSpec> AboutBox::controlTable() const

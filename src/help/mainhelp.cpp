@@ -4,12 +4,7 @@ using namespace plb;
 
 WindowDesign MainHelp::design() const
 {
-    WindowDesign d;
-    d.title = QStringLiteral("Pellumbrastine Help");
-    d.size = QSize(600, 450);
-    d.closeBox = true;
-    d.visible = true;
-    return d;
+    return WindowDesign(QStringLiteral("Pellumbrastine Help"), 600, 450);
 }
 
 std::vector<ControlSpec> MainHelp::controlTable() const

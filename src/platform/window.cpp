@@ -90,6 +90,7 @@ void Window::build()
     if (d.menuBar && menuBarFactory())
         setMenuBar(menuBarFactory()(this));
 
+    closeBox_ = d.closeBox;
     setWindowTitle(d.title);
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
     if (d.closeBox)
@@ -154,7 +155,7 @@ void Window::closeEvent(QCloseEvent* e)
 {
     if (!forced_) {
         // A window without a close box ignores the window manager's close request.
-        if (e->spontaneous() && !design().closeBox) {
+        if (e->spontaneous() && !closeBox_) {
             e->ignore();
             return;
         }

@@ -25,6 +25,18 @@ struct WindowDesign {
     bool menuBar = false;        // shows the program's menu bar
     QString background;          // picture drawn from the top-left corner
     QColor backColour;           // invalid: the platform's window colour
+
+    WindowDesign() = default;
+    WindowDesign(const QString& t, int width, int height) : title(t), size(width, height) {}
+
+    // Chained setters, as in a control table.
+    WindowDesign& withoutCloseBox() { closeBox = false; return *this; }
+    WindowDesign& hidden() { visible = false; return *this; }
+    WindowDesign& withMenuBar() { menuBar = true; return *this; }
+    WindowDesign& picture(const QString& name) { background = name; return *this; }
+    WindowDesign& colour(const QColor& c) { backColour = c; return *this; }
+    // A movable modal dialog without a close box.
+    WindowDesign& dialog() { modal = true; closeBox = false; return *this; }
 };
 
 class Window : public QMainWindow {
@@ -79,6 +91,7 @@ private:
     Bindings bindings_;
     BuiltControls built_;
     bool isBuilt_ = false;
+    bool closeBox_ = true;
     std::shared_ptr<bool> live_ = std::make_shared<bool>(true);
     bool quitting_ = false;
     bool forced_ = false;

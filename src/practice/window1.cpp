@@ -54,14 +54,7 @@ public:
 
 WindowDesign Window1::design() const
 {
-    WindowDesign d;
-    d.title = QStringLiteral("Pellumbrastine");
-    d.size = QSize(733, 550);
-    d.closeBox = true;
-    d.visible = true;
-    d.menuBar = true;
-    d.background = QStringLiteral("PlbBack45");
-    return d;
+    return WindowDesign(QStringLiteral("Pellumbrastine"), 733, 550).withMenuBar().picture(QStringLiteral("PlbBack45"));
 }
 
 std::vector<ControlSpec> Window1::controlTable() const

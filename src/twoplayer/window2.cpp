@@ -13,14 +13,7 @@ Window2::Window2() = default;
 
 WindowDesign Window2::design() const
 {
-    WindowDesign d;
-    d.title = QStringLiteral("Pellumbrastine");
-    d.size = QSize(733, 550);
-    d.closeBox = false;
-    d.visible = false;
-    d.menuBar = true;
-    d.backColour = hex("#0091c7");
-    return d;
+    return WindowDesign(QStringLiteral("Pellumbrastine"), 733, 550).withoutCloseBox().hidden().withMenuBar().colour(hex("#0091c7"));
 }
 
 std::vector<ControlSpec> Window2::controlTable() const
