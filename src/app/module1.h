@@ -61,6 +61,14 @@ public:
     void Level1Sums();
     void Level2Sums();
     void FindAnswerSign();
+    // The fraction makers: fractional coefficients, a fraction times a bracket, a fractional
+    // answer, a fraction equal to a fraction, the unknown over a number, kx over a number.
+    void Fraction1Sums();
+    void Fraction2Sums();
+    void Fraction3Sums();
+    void Fraction4Sums();
+    void Fraction5Sums();
+    void Fraction6Sums();
 
     std::array<SumRecord, StoreSize> store{};
 
