@@ -16,10 +16,18 @@ QString installedFamily(const QString& designFamily)
         {QStringLiteral("zapf dingbats"), QStringLiteral("D050000L")},
         {QStringLiteral("d050000l"), QStringLiteral("D050000L")},
     };
-    const QString key = designFamily.toLower();
+    const QString key = familyWithoutFoundry(designFamily).toLower();
     if (key == QLatin1String("system") || key == QLatin1String("geneva") || key.isEmpty())
         return QStringLiteral("DejaVu Sans");
     return map.value(key, designFamily);
+}
+
+QString familyWithoutFoundry(const QString& name)
+{
+    const qsizetype open = name.lastIndexOf(QLatin1String(" ["));
+    if (open > 0 && name.endsWith(QLatin1Char(']')))
+        return name.left(open);
+    return name;
 }
 
 QFont designFont(const FontStyle& style)

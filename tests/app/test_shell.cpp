@@ -2,6 +2,7 @@
 // dialogs and the pictures.
 
 #include <QAction>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "app/pictures.h"
+#include "platform/qtservices.h"
 #include "help/mainhelp.h"
 #include "practice/window1.h"
 #include "testcontext.h"
@@ -31,6 +33,7 @@ private slots:
     void startsWithEveryPictureMissing();
     void startUpSettings_data();
     void startUpSettings();
+    void glyphsFromThisMachinesFonts();
     void decimalSeparatorFollowsTheLocale();
 
     void quitAsksThePracticeWindowFirst_data();
@@ -155,8 +158,11 @@ void ShellTest::startUpSettings_data()
     const QString root = QStringLiteral("\u221A");
     QTest::newRow("no fonts") << QStringList() << "Geneva" << root << "X";
     QTest::newRow("no glyph font") << QStringList{"DejaVu Sans", "Nimbus Sans"} << "Geneva" << root << "X";
-    QTest::newRow("this system's Dingbats") << QStringList{"DejaVu Sans", "D050000L", "Nimbus Sans"} << "D050000L" << tick << cross;
+    // The font list names a family with its foundry when it knows one.
+    QTest::newRow("this system's Dingbats") << QStringList{"DejaVu Sans", "D050000L [urw]", "Nimbus Sans"} << "D050000L [urw]" << tick << cross;
     QTest::newRow("glyph font at index 0") << QStringList{"Zapf Dingbats", "DejaVu Sans"} << "Zapf Dingbats" << tick << cross;
+    QTest::newRow("another foundry") << QStringList{"Zapf Dingbats [adobe]", "Nimbus Sans [urw]"} << "Zapf Dingbats [adobe]" << tick << cross;
+    QTest::newRow("a family that only begins like one") << QStringList{"D050000L Extra"} << "Geneva" << root << "X";
     QTest::newRow("the later one wins") << QStringList{"Monotype Sorts", "Arial", "Zapf Dingbats"} << "Zapf Dingbats" << tick << cross;
     QTest::newRow("the later one wins, other order") << QStringList{"Zapf Dingbats", "Monotype Sorts"} << "Monotype Sorts" << tick << cross;
 }
@@ -169,6 +175,17 @@ void ShellTest::startUpSettings()
     QTEST(t->m1().Fon, "Fon");
     QTEST(t->m1().Tik, "Tik");
     QTEST(t->m1().Cros, "Cros");
+}
+
+void ShellTest::glyphsFromThisMachinesFonts()
+{
+    // The fonts installed with the program give real tick and cross marks.
+    t->fonts->fonts = plb::QtFontList().installedFonts();
+    startUp();
+    QVERIFY2(t->m1().Fon.startsWith(QLatin1String("D050000L")), qPrintable(t->m1().Fon));
+    QCOMPARE(t->m1().Tik, QStringLiteral("\u2713"));
+    QCOMPARE(t->m1().Cros, QStringLiteral("\u2717"));
+    QVERIFY(QFontInfo(plb::designFont({t->m1().Fon, 12})).family().startsWith(QLatin1String("D050000L")));
 }
 
 void ShellTest::decimalSeparatorFollowsTheLocale()
