@@ -61,6 +61,8 @@ private slots:
     void enableMenuItems();
     void firstMenuUpdateAfterAnAnswerBuildsTheTwoPlayerWindowHidden();
     void shortcutSeesTheRuleOfThisMoment();
+    void shortcutsWorkInEveryWindowButBehindAModalOne_data();
+    void shortcutsWorkInEveryWindowButBehindAModalOne();
     void printCommandLeavesThePrintButtonDisabled_data();
     void printCommandLeavesThePrintButtonDisabled();
     void pageSetupKeepsTheLastAcceptedSetup();
@@ -73,10 +75,10 @@ private slots:
 private:
     Window1& startUp();
     QAction* item(const char* name) { return App::current().item(QString::fromLatin1(name)); }
-    void press(QWidget* w, Qt::Key key)
+    void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* target = w->focusWidget() ? w->focusWidget() : w;
-        QTest::keyClick(target, key);
+        QTest::keyClick(target, key, modifiers);
     }
 
     std::unique_ptr<plbtest::TestContext> t;
@@ -656,6 +658,49 @@ void ShellTest::shortcutSeesTheRuleOfThisMoment()
     w.ContinueButton.setVisible(false);
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(cont.count(), 0);
+}
+
+void ShellTest::shortcutsWorkInEveryWindowButBehindAModalOne_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("practice window") << "Window1" << true;
+    QTest::newRow("two-player window") << "Window2" << true;
+    QTest::newRow("program help") << "MainHelp" << true;
+    QTest::newRow("about box, modal") << "AboutBox" << false;
+    QTest::newRow("quit dialog, modal") << "QuitDialogBox2" << false;
+}
+
+void ShellTest::shortcutsWorkInEveryWindowButBehindAModalOne()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, runs);
+    Window1& w1 = startUp();
+    plb::Window* w = &w1;
+    if (window == QLatin1String("Window2")) {
+        w = &instance<Window2>();
+        w->show();
+    } else if (window == QLatin1String("MainHelp")) {
+        w = &instance<MainHelp>();
+    } else if (window == QLatin1String("AboutBox")) {
+        w = &instance<AboutBox>();
+    } else if (window == QLatin1String("QuitDialogBox2")) {
+        w = &instance<QuitDialogBox2>();
+    }
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    QSignalSpy info(item("Info"), &QAction::triggered);
+    QSignalSpy quit(item("FileQuit"), &QAction::triggered);
+    press(w, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(info.count(), runs ? 1 : 0);
+    if (runs)
+        existing<InfoBox>()->closeWindow();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    press(w, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(quit.count(), runs ? 1 : 0);
+    QVERIFY(exits.isEmpty());
 }
 
 void ShellTest::printCommandLeavesThePrintButtonDisabled_data()
