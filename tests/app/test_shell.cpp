@@ -519,6 +519,9 @@ void ShellTest::aboutBoxLink()
     AboutBox* about = existing<AboutBox>();
     QVERIFY(about);
     QCOMPARE(about->StaticText2.text(), QStringLiteral("https://pellumbrastine.example/"));
+    // Its title bar shows nothing: an empty title would show the program's name instead.
+    QVERIFY(!about->windowTitle().isEmpty());
+    QVERIFY(about->windowTitle().trimmed().isEmpty());
     QWidget* link = about->StaticText2.widget();
 
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
