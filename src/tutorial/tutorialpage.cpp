@@ -145,14 +145,16 @@ void TutorialPage::bindEvents(Bindings& b)
         b.bind(event, PlainHandler([this, h = handler] { h(*this); }));
 }
 
-void TutorialPage::attach(const BuiltControls& c)
+void TutorialPage::controlsBuilt(const BuiltControls& c)
 {
-    if (c.find(QStringLiteral("BackButton")))
-        PLB_ATTACH(c, BackButton);
-    if (c.find(QStringLiteral("CButton")))
-        PLB_ATTACH(c, CButton);
-    if (c.find(QStringLiteral("NextButton")))
-        PLB_ATTACH(c, NextButton);
+    // A page may lack Back or Next; its handle then stays empty and does nothing.
+    auto take = [&c](PushButton& handle, const char* name) {
+        if (c.find(QString::fromLatin1(name)))
+            handle = c.get<PushButton>(QString::fromLatin1(name));
+    };
+    take(BackButton, "BackButton");
+    take(CButton, "CButton");
+    take(NextButton, "NextButton");
 }
 
 void TutorialPage::Event_Open()

@@ -119,7 +119,7 @@ protected:
     // A subclass binds its own handlers after calling this.
     void bindEvents(plb::Bindings& b) override;
     // A subclass takes its own handles after calling this.
-    void attach(const plb::BuiltControls& c) override;
+    void controlsBuilt(const plb::BuiltControls& c) override;
 
     // Closes this page, then shows the target.
     void closeAndShow(const QString& target);
