@@ -321,6 +321,9 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
         }
         case ControlKind::PushButton: {
             auto* b = new QPushButton(s.text, container);
+            // Buttons never take the keyboard focus: Space never presses one, Tab never stops
+            // on one, and Return and Escape reach the window's default and cancel buttons.
+            b->setFocusPolicy(Qt::NoFocus);
             b->setAutoDefault(false);
             b->setGeometry(box);
             b->setFont(designFont(s.font));

@@ -87,6 +87,22 @@ QString shownAnswer(double answer, const QString& sd2, bool inequalities)
     return QStringLiteral("x ") + sd2 + QLatin1Char(' ') + plb::numberText(answer);
 }
 
+Marking mark(const QString& typed, double answer, const QString& sd2, bool inequalities,
+             const QString& decPt, bool leadingPlus)
+{
+    Marking m;
+    m.typed = typed;
+    m.refusal = refusal(typed, inequalities);
+    if (m.refusal != Refusal::None)
+        return m;
+    if (leadingPlus)
+        m.typed = withoutLeadingPlus(m.typed);
+    m.typed = withLeadingZero(m.typed, decPt);
+    m.expected = expectedText(answer, sd2, inequalities);
+    m.right = m.typed == m.expected;
+    return m;
+}
+
 int messageNumber(double uniform)
 {
     return static_cast<int>(uniform * 6 + 1);

@@ -31,6 +31,17 @@ enum class Refusal {
 };
 Refusal refusal(const QString& typed, bool inequalities);
 
+// A typed answer marked against the stored one: refused, or right or wrong as texts compare.
+struct Marking {
+    Refusal refusal = Refusal::None;
+    QString typed;      // the typed text in its standard form (as typed when refused)
+    QString expected;   // the answer as text, with its sign for an inequality
+    bool right = false;
+};
+// `leadingPlus`: the two-player window also drops a leading "+" (withoutLeadingPlus).
+Marking mark(const QString& typed, double answer, const QString& sd2, bool inequalities,
+             const QString& decPt, bool leadingPlus = false);
+
 // The messages of the refusals.
 inline const QString NoAnswerMessage = QStringLiteral("No answer? Please key in your answer.");
 inline const QString MissingSignMessage =
