@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/inputfilter.h"
+
 namespace plb {
 
 namespace {
@@ -71,7 +73,7 @@ protected:
             break;
         case QEvent::KeyPress:
             if (keyDown) {
-                const QString key = keyText(static_cast<QKeyEvent*>(e));
+                const QString key = keyEventText(static_cast<QKeyEvent*>(e));
                 if (!key.isEmpty() && (*keyDown)(key))
                     return true;
             }
@@ -83,23 +85,6 @@ protected:
     }
 
 private:
-    // The key as a text of one character, as the handlers see it; arrows are codes 28 to 31.
-    static QString keyText(const QKeyEvent* k)
-    {
-        switch (k->key()) {
-        case Qt::Key_Left: return QString(QChar(28));
-        case Qt::Key_Right: return QString(QChar(29));
-        case Qt::Key_Up: return QString(QChar(30));
-        case Qt::Key_Down: return QString(QChar(31));
-        case Qt::Key_Backspace: return QString(QChar(8));
-        case Qt::Key_Delete: return QString(QChar(127));
-        case Qt::Key_Tab: case Qt::Key_Backtab: return QString(QChar(9));
-        case Qt::Key_Return: case Qt::Key_Enter: return QString(QChar(13));
-        case Qt::Key_Escape: return QString(QChar(27));
-        default: return k->text();
-        }
-    }
-
     QPoint offset_;
     std::shared_ptr<const bool> live_;
     bool wantsUp_ = false;
@@ -263,6 +248,11 @@ const BuiltControls::Entry& BuiltControls::require(const QString& name, int inde
     return *e;
 }
 
+void BuiltControls::wrongKind(const QString& name, int index)
+{
+    qFatal("The handle of %s is not of its control's kind", qPrintable(key(name, index)));
+}
+
 QList<PushButton> BuiltControls::defaultButtons() const
 {
     QList<PushButton> out;
@@ -331,6 +321,9 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
         }
         case ControlKind::PushButton: {
             auto* b = new QPushButton(s.text, container);
+            // Buttons never take the keyboard focus: Space never presses one, Tab never stops
+            // on one, and Return and Escape reach the window's default and cancel buttons.
+            b->setFocusPolicy(Qt::NoFocus);
             b->setAutoDefault(false);
             b->setGeometry(box);
             b->setFont(designFont(s.font));
@@ -455,6 +448,11 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             events->gotFocus = bindings.find<PlainHandler>(handler("GotFocus"));
             events->lostFocus = bindings.find<PlainHandler>(handler("LostFocus"));
             events->keyDown = bindings.find<KeyHandler>(handler("KeyDown"));
+            // A text field's key rule also sees what is pasted, dropped or composed.
+            if (auto* edit = qobject_cast<QLineEdit*>(w); edit && events->keyDown) {
+                InputFilter::install(edit, *events->keyDown, live);
+                events->keyDown = nullptr;
+            }
             w->installEventFilter(events);
             if (events->move)
                 w->setMouseTracking(true);
