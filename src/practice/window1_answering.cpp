@@ -1,5 +1,5 @@
 // Answering in the practice window: the key filter, marking, the clock, drawing the question,
-// continuing, the tutorial pages and the report.
+// continuing and the tutorial pages.
 
 #include "practice/window1.h"
 
@@ -10,13 +10,9 @@
 void Window1::OKButton_MouseMove(int, int) {}
 void Window1::OKButton_Action() {}
 void Window1::ContinueButton_Action() {}
-void Window1::HelpButton_Action() {}
 void Window1::Timer1_Action() {}
 void Window1::Canvas1_Paint(plb::Graphics&) {}
 void Window1::Canvas2_Paint(plb::Graphics&) {}
-void Window1::PrintButton_Action() {}
-void Window1::PrintButton_MouseEnter() {}
-void Window1::PrintButton_MouseExit() {}
 
 // ---- Answer entry ------------------------------------------------------------------------------
 
