@@ -10,7 +10,6 @@
 void Window1::OKButton_MouseMove(int, int) {}
 void Window1::OKButton_Action() {}
 void Window1::ContinueButton_Action() {}
-void Window1::HelpButton_Action() {}
 void Window1::Timer1_Action() {}
 void Window1::Canvas1_Paint(plb::Graphics&) {}
 void Window1::Canvas2_Paint(plb::Graphics&) {}
