@@ -90,6 +90,14 @@ private:
     bool wantsUp_ = false;
 };
 
+// The widget that the mouse finds for a control: a text's hit area, else the control itself.
+QWidget* mouseWidget(QWidget* w)
+{
+    if (auto* label = qobject_cast<TextLabel*>(w); label && label->hitArea())
+        return label->hitArea();
+    return w;
+}
+
 QPalette textPalette(QWidget* w, const QColor& text, const QColor& base)
 {
     QPalette pal = w->palette();
@@ -115,8 +123,16 @@ void Control::setEnabled(bool on) { if (w_) w_->setEnabled(on); }
 void Control::setFocus() { if (w_) w_->setFocus(Qt::OtherFocusReason); }
 bool Control::hasFocus() const { return w_ && w_->hasFocus(); }
 void Control::refresh() { if (w_) w_->update(); }
-QString Control::helpTag() const { return w_ ? w_->toolTip() : QString(); }
-void Control::setHelpTag(const QString& text) { if (w_) w_->setToolTip(text); }
+QString Control::helpTag() const { return w_ ? mouseWidget(w_)->toolTip() : QString(); }
+void Control::setHelpTag(const QString& text)
+{
+    if (!w_)
+        return;
+    QWidget* m = mouseWidget(w_);
+    m->setToolTip(text);
+    if (m != w_.data() && !text.isEmpty())
+        m->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
 
 // ---- StaticText ------------------------------------------------------------------------------
 
@@ -282,10 +298,15 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
 
     BuiltControls built;
     built.entries_.reserve(table.size());
-    QSet<QString> parents;
-    for (const ControlSpec& s : table)
-        if (!s.parent.isEmpty())
+    // Controls that hold others. A text that names another text as its parent only lies over
+    // it: it is placed beside it, since a real child would be clipped to the parent's box.
+    QSet<QString> texts, parents;
+    for (const ControlSpec& s : table) {
+        if (s.kind == ControlKind::StaticText)
+            texts.insert(s.name);
+        if (!s.parent.isEmpty() && !texts.contains(s.parent))
             parents.insert(s.parent);
+    }
 
     for (const ControlSpec& s : table) {
         // Where the control lives: the window's content, a parent control, or a tab page.
@@ -295,7 +316,10 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             const BuiltControls::Entry& p = built.require(s.parent, -1);
             container = p.widget;
             containerOrigin = p.origin;
-            if (auto* panel = qobject_cast<TabPanelWidget*>(p.widget)) {
+            if (p.spec.kind == ControlKind::StaticText) {
+                container = p.widget->parentWidget();
+                containerOrigin = p.origin - p.widget->pos();
+            } else if (auto* panel = qobject_cast<TabPanelWidget*>(p.widget)) {
                 container = panel->page(std::max(0, s.page));
                 containerOrigin = p.origin + QPoint(0, TabPanelWidget::BarHeight);
             }
@@ -321,7 +345,11 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
         }
         case ControlKind::PushButton: {
             auto* b = new QPushButton(s.text, container);
+            // Buttons never take the keyboard focus: Space never presses one, Tab never stops
+            // on one, and Return and Escape reach the window's default and cancel buttons.
+            b->setFocusPolicy(Qt::NoFocus);
             b->setAutoDefault(false);
+            b->setFocusPolicy(Qt::NoFocus);   // buttons never take the keyboard focus
             b->setGeometry(box);
             b->setFont(designFont(s.font));
             b->setProperty(DefaultProperty, s.isDefault);
@@ -433,10 +461,19 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
                 w->setProperty("plbIndex", s.index);
             entry.origin = containerOrigin + w->pos();
             if (!s.tooltip.isEmpty())
-                w->setToolTip(s.tooltip);
+                mouseWidget(w)->setToolTip(s.tooltip);
 
-            // Mouse, focus and key events, for every kind that shows on screen.
-            auto* events = new ControlEvents(w, entry.origin - s.box.topLeft(), live);
+            // Mouse, focus and key events, for every kind that shows on screen. A text's widget
+            // reaches beyond its box so that no glyph is clipped; the mouse finds it only within
+            // its box, through a hit area of exactly that box.
+            QWidget* target = w;
+            QPoint targetOrigin = entry.origin;
+            auto* label = qobject_cast<TextLabel*>(w);
+            if (label && label->hitArea()) {
+                target = label->hitArea();
+                targetOrigin = s.box.topLeft();
+            }
+            auto* events = new ControlEvents(target, targetOrigin - s.box.topLeft(), live);
             events->enter = bindings.find<PlainHandler>(handler("MouseEnter"));
             events->exit = bindings.find<PlainHandler>(handler("MouseExit"));
             events->move = bindings.find<PointHandler>(handler("MouseMove"));
@@ -450,9 +487,17 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
                 InputFilter::install(edit, *events->keyDown, live);
                 events->keyDown = nullptr;
             }
-            w->installEventFilter(events);
+            target->installEventFilter(events);
             if (events->move)
-                w->setMouseTracking(true);
+                target->setMouseTracking(true);
+            if (target != w) {
+                // Events sent to the text's own widget (as a test may) reach the same handlers.
+                auto* own = new ControlEvents(w, entry.origin - s.box.topLeft(), live);
+                own->enter = events->enter; own->exit = events->exit; own->move = events->move;
+                own->down = events->down; own->up = events->up; own->gotFocus = events->gotFocus;
+                own->lostFocus = events->lostFocus; own->keyDown = events->keyDown;
+                w->installEventFilter(own);
+            }
 
             // Shapes and labels that nothing listens to let the mouse through to what lies
             // beneath them.
@@ -461,6 +506,8 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             const bool listened = events->enter || events->exit || events->move || events->down
                 || events->up || !s.tooltip.isEmpty() || parents.contains(s.name);
             if (passive && !listened)
+                target->setAttribute(Qt::WA_TransparentForMouseEvents);
+            if (target != w)
                 w->setAttribute(Qt::WA_TransparentForMouseEvents);
 
             w->setEnabled(s.enabled);

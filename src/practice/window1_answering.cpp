@@ -29,11 +29,6 @@ QPixmap pictureOf(Picture p)
 }
 } // namespace
 
-void Window1::HelpButton_Action() {}
-void Window1::PrintButton_Action() {}
-void Window1::PrintButton_MouseEnter() {}
-void Window1::PrintButton_MouseExit() {}
-
 // ---- Answer entry ------------------------------------------------------------------------------
 
 // Every character that reaches the answer field, typed, pasted or dropped, comes through here.
