@@ -162,6 +162,9 @@ void ShellTest::startUpSettings_data()
     QTest::newRow("no glyph font") << QStringList{"DejaVu Sans", "Nimbus Sans"} << "Geneva" << root << "X";
     // The font list names a family with its foundry when it knows one.
     QTest::newRow("this system's Dingbats") << QStringList{"DejaVu Sans", "D050000L [urw]", "Nimbus Sans"} << "D050000L [urw]" << tick << cross;
+    QTest::newRow("Dingbats without a foundry") << QStringList{"DejaVu Sans", "D050000L", "Nimbus Sans"} << "D050000L" << tick << cross;
+    QTest::newRow("Dingbats as Qt lists it, with its foundry")
+        << QStringList{"DejaVu Sans", "D050000L [urw]", "D050000L [URW ]", "Nimbus Sans"} << "D050000L [URW ]" << tick << cross;
     QTest::newRow("glyph font at index 0") << QStringList{"Zapf Dingbats", "DejaVu Sans"} << "Zapf Dingbats" << tick << cross;
     QTest::newRow("another foundry") << QStringList{"Zapf Dingbats [adobe]", "Nimbus Sans [urw]"} << "Zapf Dingbats [adobe]" << tick << cross;
     QTest::newRow("a family that only begins like one") << QStringList{"D050000L Extra"} << "Geneva" << root << "X";
