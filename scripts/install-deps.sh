@@ -9,6 +9,7 @@ packages=(
   fonts-urw-base35 fonts-dejavu-core
   libbenchmark-dev
   xvfb xauth imagemagick
+  poppler-utils
 )
 
 missing=()

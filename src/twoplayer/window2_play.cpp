@@ -306,9 +306,3 @@ void Window2::Canvas1_Paint(plb::Graphics& g) { drawQuestion(*this, 1, g); }
 void Window2::Canvas2_Paint(plb::Graphics& g) { drawQuestion(*this, 2, g); }
 void Window2::Canvas3_Paint(plb::Graphics& g) { drawSignHint(g); }
 void Window2::Canvas4_Paint(plb::Graphics& g) { drawSignHint(g); }
-
-// ---- The report --------------------------------------------------------------------------------
-
-void Window2::PrintButton_MouseEnter() {}
-void Window2::PrintButton_MouseExit() {}
-void Window2::PrintButton_Action() {}
