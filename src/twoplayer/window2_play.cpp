@@ -7,6 +7,7 @@
 #include "app/dialogs.h"
 #include "app/runcontext.h"
 #include "platform/graphics.h"
+#include "practice/answerrules.h"
 #include "practice/optionrules.h"
 #include "twoplayer/twoplayerrules.h"
 
@@ -113,28 +114,26 @@ void markAnswer(Window2& w, int player)
 
     m.Y1 = r.answer.text();
     q.Y1a = m.Y1;
-    if (m.Y1.isEmpty()) {
+    const bool ineq = inequalities();
+    const answerrules::Marking marking =
+        answerrules::mark(m.Y1, q.Ans1, q.sd2, ineq, m.DecPt, /*leadingPlus=*/true);
+    if (marking.refusal == answerrules::Refusal::Empty) {
         r.answer.setFocus();
         r.message.setTextColour(NoAnswerColour);
-        r.message.setText(NoAnswerMessage);
+        r.message.setText(answerrules::NoAnswerMessage);
         return;
     }
-    const bool ineq = inequalities();
-    if (ineq && !startsWithRelation(m.Y1)) {
+    if (marking.refusal == answerrules::Refusal::MissingSign) {
         ctx().beeper().beep();
         r.message.setTextColour(NoSignColour);
-        r.message.setText(NoSignMessage);
+        r.message.setText(answerrules::MissingSignMessage);
         r.answer.setSelStart(0);
         r.answer.setFocus();
         return;
     }
-    m.Y1 = standardForm(m.Y1, m.DecPt);
+    m.Y1 = marking.typed;
 
     r.okButton.setVisible(false);
-    // Disabling a focused box would hand the focus down the chain; it goes nowhere instead, and
-    // to the other player's box below when that player is answering.
-    if (r.answer.hasFocus() && r.answer.widget())
-        r.answer.widget()->clearFocus();
     r.answer.setEnabled(false);
     const bool otherAnswering = other.okButton.visible();
     if (!otherAnswering)
@@ -148,27 +147,26 @@ void markAnswer(Window2& w, int player)
     if (!otherAnswering)
         w.QuitButton.setVisible(true);
 
-    m.Ans1s = expectedAnswer(q.Ans1, q.sd2, ineq);
-    const bool right = m.Y1 == m.Ans1s;
+    m.Ans1s = marking.expected;
+    const bool right = marking.right;
     if (right) {
-        m.RorW = QStringLiteral("correct.");
+        m.RorW = answerrules::RightWord;
         q.r2 = m.Tik;
         ++r.right;
     } else {
-        m.RorW = QStringLiteral("wrong.  X");
+        m.RorW = answerrules::WrongWord;
         q.r2 = m.Cros;
     }
     r.points = r.right * 10;
-    m.SBoard = m.Score * 10 - m.Helpmarks;
-    m.score1 = singlePlayerPercentage(m.SBoard, m.N);
+    answerrules::updateScoreboard(m);
     r.percent = percentage(r.right, r.questions);
     r.score.setTextColour(r.percent >= 50 ? ScoreHighColour : ScoreLowColour);
     r.score.setText(QString::number(r.points));
 
-    m.R = messageNumber(ctx().random().uniform());
+    m.R = answerrules::messageNumber(ctx().random().uniform());
     if (!right && ineq)
-        m.Ans1s = shownAnswer(q.Ans1, q.sd2, ineq);
-    m.RW = feedbackMessage(right, m.R, m.Ans1s);
+        m.Ans1s = answerrules::shownAnswer(q.Ans1, q.sd2, ineq);
+    m.RW = answerrules::feedback(right, m.R, m.Ans1s);
     r.message.setTextColour(FeedbackColour);
     r.message.setText(m.RW);
 
@@ -219,7 +217,7 @@ void drawSignHint(plb::Graphics& g)
 
 bool keyRefused(const QString& key)
 {
-    return !answerKeyAdmitted(key, mod().DecPt, inequalities());
+    return answerrules::refusesKey(key, mod().DecPt, inequalities());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/runcontext.h"
 #include "platform/services.h"
+#include "practice/sessionreport.h"
 #include "twoplayer/twoplayerreport.h"
 #include "twoplayer/twoplayerrules.h"
 #include "twoplayer/window2.h"
@@ -12,8 +13,8 @@ namespace {
 
 void showScoreLines(Window2& w)
 {
-    w.RorWStaticText1.setText(scoreLine(w.P1Score1));
-    w.RorWStaticText2.setText(scoreLine(w.P2Score1));
+    w.RorWStaticText1.setText(report::scoreMessage(w.P1Score1));
+    w.RorWStaticText2.setText(report::scoreMessage(w.P2Score1));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -6,6 +7,7 @@
 #include "app/dialogs.h"
 #include "practice/window1.h"
 #include "testcontext.h"
+#include "practice/answerrules.h"
 #include "twoplayer/twoplayerrules.h"
 #include "twoplayer/window2.h"
 #include "platform/numbertext.h"
@@ -442,7 +444,7 @@ void Window2GameTest::marking()
     QCOMPARE(w.RorWStaticText1.textColour(), FeedbackColour);
     const QString message = w.RorWStaticText1.text();
     QVERIFY(t.m1().R >= 1 && t.m1().R <= 6);
-    QCOMPARE(message, feedbackMessage(right, t.m1().R, shown));
+    QCOMPARE(message, answerrules::feedback(right, t.m1().R, shown));
     if (!right)
         QVERIFY2(message.endsWith(shown) || message.endsWith(shown + "."), qPrintable(message));
     QVERIFY(!w.OKButton1.visible());
@@ -460,7 +462,7 @@ void Window2GameTest::refusedAnswersLeaveTheQuestionOpen()
     q.sd2 = QStringLiteral("<");
 
     answer(w, 1, QString());
-    QCOMPARE(w.RorWStaticText1.text(), NoAnswerMessage);
+    QCOMPARE(w.RorWStaticText1.text(), answerrules::NoAnswerMessage);
     QCOMPARE(w.RorWStaticText1.textColour(), NoAnswerColour);
     QCOMPARE(t.beeper->count, 0);
     QVERIFY(w.OKButton1.visible());
@@ -468,7 +470,7 @@ void Window2GameTest::refusedAnswersLeaveTheQuestionOpen()
 
     for (const QString typed : {QStringLiteral(".5"), QStringLiteral("0.5")}) {
         answer(w, 1, typed);
-        QCOMPARE(w.RorWStaticText1.text(), NoSignMessage);
+        QCOMPARE(w.RorWStaticText1.text(), answerrules::MissingSignMessage);
         QCOMPARE(w.RorWStaticText1.textColour(), NoSignColour);
         QCOMPARE(q.Y1a, typed);   // kept as typed, to be overwritten by the next press
         QCOMPARE(w.Answer1.selStart(), 0);
@@ -590,6 +592,16 @@ void Window2GameTest::answerKeys()
         QCOMPARE(box.text(), field.left(field.size() - 1));
         QTest::keyClick(box.widget(), Qt::Key_Return);
         QVERIFY((k == 1 ? w.OKButton1 : w.OKButton2).visible());
+
+        // A paste goes through the same gate, and Alt+< gives "≤" where signs are let in.
+        box.setText(QString());
+        QGuiApplication::clipboard()->setText(keys);
+        QTest::keyClick(box.widget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box.text(), field);
+        box.setText(QString());
+        QKeyEvent alt(QEvent::KeyPress, Qt::Key_Less, Qt::AltModifier, QStringLiteral("<"));
+        QApplication::sendEvent(box.widget(), &alt);
+        QCOMPARE(box.text(), inequalities ? QStringLiteral("≤") : QString());
     }
 }
 
