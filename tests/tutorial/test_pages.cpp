@@ -86,6 +86,10 @@ private slots:
     void helpButtonOpensThePageAndRecordsHelp_data();
     void helpButtonOpensThePageAndRecordsHelp();
     void openHandlerFillsAText();
+    void firstPagesInBothStates_data();
+    void firstPagesInBothStates();
+    void decimalAnswerFollowsTheLocale_data();
+    void decimalAnswerFollowsTheLocale();
 
     void pointerFindsTheTextWhoseBoxHoldsIt_data();
     void pointerFindsTheTextWhoseBoxHoldsIt();
@@ -100,10 +104,13 @@ private:
 void PagesTest::init()
 {
     t.reset();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
 void PagesTest::everyPageOpensWithItsFrame()
 {
+    // A page table with a row left out or doubled says so when it is converted.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("page row")));
     for (const QString& name : allPageNames()) {
         TutorialPage* p = showPage(name);
         QVERIFY2(p, qPrintable(name));
@@ -246,6 +253,57 @@ void PagesTest::openHandlerFillsAText()
         .on(QStringLiteral("Note_Open"), [](TutorialPage& p) { p.text(QStringLiteral("Note")).setText(QStringLiteral("opened")); });
     auto& w = static_cast<TutorialPage&>(WindowRegistry::instance(QStringLiteral("Fixture"), [d] { return new TutorialPage(d); }));
     QCOMPARE(w.text(QStringLiteral("Note")).text(), QStringLiteral("opened"));
+}
+
+void PagesTest::firstPagesInBothStates_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("N");
+    for (const char* page : {"HelpWindow1", "HelpWindow2", "HelpWindow3", "HelpWindow4", "HelpWindow4a",
+                             "HelpWindow5", "HelpWindow5a"})
+        for (int N : {0, 1})
+            QTest::addRow("%s, %s", page, N ? "a question made" : "browsing") << QString::fromLatin1(page) << N;
+}
+
+// Browsing with no level offers Back, Close and Next; once a question is made, Close alone.
+void PagesTest::firstPagesInBothStates()
+{
+    QFETCH(QString, page);
+    QFETCH(int, N);
+    t.m1().N = N;
+    TutorialPage* p = showPage(page);
+    QVERIFY(p->controls().entries().size() > 30);   // the worked examples are there
+    QCOMPARE(p->BackButton.visible(), N == 0);
+    QCOMPARE(p->NextButton.visible(), N == 0);
+    QVERIFY(p->CButton.visible());
+    QCOMPARE(p->CButton.isDefault(), N != 0);
+    // Nothing on the page but its buttons answers the mouse.
+    const QWidget* under = p->content()->childAt(60, 60);
+    QVERIFY(!under || qobject_cast<const QPushButton*>(under));
+}
+
+void PagesTest::decimalAnswerFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "a  =  10.5   (Answer)";
+    QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << "a  =  10,5   (Answer)";
+}
+
+void PagesTest::decimalAnswerFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, answer);
+    QLocale::setDefault(locale);
+    instance<Window1>();   // sets the separator as it opens
+    TutorialPage* p = showPage(QStringLiteral("HelpWindow4a"));
+    QCOMPARE(p->text(QStringLiteral("StaticText21")).text(), answer);
+    // Again after leaving the page and coming back.
+    p->NextButton.press();
+    openPage(QStringLiteral("HelpWindow5"))->BackButton.press();
+    QCOMPARE(openPage(QStringLiteral("HelpWindow4a"))->text(QStringLiteral("StaticText21")).text(), answer);
+    QCOMPARE(openPage(QStringLiteral("HelpWindow4a"))->text(QStringLiteral("StaticText43")).text(), QStringLiteral("a  =  – 8    (Answer)"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
 void PagesTest::pointerFindsTheTextWhoseBoxHoldsIt_data()
