@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -69,6 +70,9 @@ void Window2GetSumsTest::questionsOfEveryOptionSet_data()
         const char* mode = ineq ? "inequalities" : "equations";
         QTest::addRow("Easy without fractions, %s", mode) << 1 << 1 << 0 << ineq;
         QTest::addRow("Average without fractions, %s", mode) << 2 << 1 << 0 << ineq;
+        // Challenging, by the type ticked: none, 2 and 3, 2, 3, 4, 5.
+        for (const int box : {23, 3})
+            QTest::addRow("Challenging type %d, %s", box, mode) << 3 << 0 << box << ineq;
     }
 }
 
@@ -119,7 +123,9 @@ void Window2GetSumsTest::questionsOfEveryOptionSet()
         const QString where = QStringLiteral("question %1: %2").arg(n).arg(q.Eq);
         QCOMPARE(q.Eq, q.Eq1);
         QVERIFY2(!q.Eq.contains(QLatin1Char('-')), qPrintable(where));
-        QVERIFY2(!q.Eq.startsWith(QLatin1String("1x")), qPrintable(where));
+        // No coefficient 1 before x anywhere, also right after "=" ("= x", never "= 1x").
+        static const QRegularExpression unitCoefficient(QStringLiteral("(^|[^0-9.,])1x"));
+        QVERIFY2(!unitCoefficient.match(q.Eq).hasMatch(), qPrintable(where));
         QString error;
         const auto s = plbtest::solveQuestion(q.Eq, &error);
         QVERIFY2(s, qPrintable(where + " " + error));
