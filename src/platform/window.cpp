@@ -79,7 +79,8 @@ void Window::build()
         return;
     isBuilt_ = true;
     const WindowDesign d = design();
-    setObjectName(QString::fromLatin1(metaObject()->className()));
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1(metaObject()->className()).section(QLatin1Char(':'), -1));
 
     auto* area = static_cast<ContentArea*>(content_);
     if (!d.background.isEmpty() && pictureLoader())
@@ -117,7 +118,7 @@ void Window::build()
 
     const QStringList unused = bindings_.unused();
     if (!unused.isEmpty())
-        qWarning("%s: handlers bound to nothing: %s", metaObject()->className(), qPrintable(unused.join(QLatin1String(", "))));
+        qWarning("%s: handlers bound to nothing: %s", qPrintable(name()), qPrintable(unused.join(QLatin1String(", "))));
 
     if (d.visible) {
         if (d.modal) {
@@ -216,16 +217,35 @@ void Window::changeEvent(QEvent* e)
 
 // ---- WindowRegistry --------------------------------------------------------------------------
 
-std::map<std::type_index, QPointer<Window>>& WindowRegistry::windows()
+std::map<QString, QPointer<Window>>& WindowRegistry::windows()
 {
-    static std::map<std::type_index, QPointer<Window>> map;
+    static std::map<QString, QPointer<Window>> map;
     return map;
+}
+
+Window& WindowRegistry::instance(const QString& name, const Maker& make)
+{
+    if (Window* w = existing(name))
+        return *w;
+    Window* w = make();
+    w->setObjectName(name);
+    windows()[name] = w;
+    w->build();
+    return *w;
+}
+
+Window* WindowRegistry::existing(const QString& name)
+{
+    auto it = windows().find(name);
+    if (it == windows().end() || it->second.isNull())
+        return nullptr;
+    return it->second.data();
 }
 
 std::vector<Window*> WindowRegistry::all()
 {
     std::vector<Window*> out;
-    for (auto& [type, w] : windows())
+    for (auto& [name, w] : windows())
         if (!w.isNull())
             out.push_back(w.data());
     return out;

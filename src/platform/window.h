@@ -1,12 +1,14 @@
 #pragma once
 // The base of every window of the program, and the registry that keeps one instance of each
-// window class: instance<T>() builds the window on first use, existing<T>() never builds, and a
-// window that closes is forgotten at once, so the next use builds it afresh in its design state.
+// window name: instance() builds the window on first use, existing() never builds, and a window
+// that closes is forgotten at once, so the next use builds it afresh in its design state. A window
+// class that has one instance is named after the class (instance<T>()); one generic class may
+// serve many windows, each under its own name (instance(name, make)).
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
-#include <typeindex>
+#include <map>
 #include <vector>
 
 #include "platform/bindings.h"
@@ -44,6 +46,9 @@ class Window : public QMainWindow {
 public:
     Window();
     ~Window() override;
+
+    // The window's name: its key in the registry and its objectName.
+    QString name() const { return objectName(); }
 
     // Makes the controls, binds the events, runs the Open events and shows the window when its
     // design says so. Called once by the registry.
@@ -97,26 +102,28 @@ private:
     bool forced_ = false;
 };
 
-// One instance per window class.
+// One instance per window name.
 class WindowRegistry {
 public:
-    template <class T> static T& instance()
+    using Maker = std::function<Window*()>;
+
+    // The window of that name, built by make (and named) on first use.
+    static Window& instance(const QString& name, const Maker& make);
+    static Window* existing(const QString& name);
+
+    // The name of a window class that has one instance: its class name without the namespace.
+    template <class T> static QString nameOf()
     {
-        if (T* w = existing<T>())
-            return *w;
-        auto* w = new T();
-        windows()[std::type_index(typeid(T))] = w;
-        w->build();
-        return *w;
+        const QString full = QString::fromLatin1(T::staticMetaObject.className());
+        return full.mid(full.lastIndexOf(QLatin1Char(':')) + 1);
     }
 
-    template <class T> static T* existing()
+    template <class T> static T& instance()
     {
-        auto it = windows().find(std::type_index(typeid(T)));
-        if (it == windows().end() || it->second.isNull())
-            return nullptr;
-        return static_cast<T*>(it->second.data());
+        return static_cast<T&>(instance(nameOf<T>(), [] { return new T(); }));
     }
+
+    template <class T> static T* existing() { return qobject_cast<T*>(existing(nameOf<T>())); }
 
     // Every live window, in no particular order.
     static std::vector<Window*> all();
@@ -125,7 +132,7 @@ public:
     static void destroyAll();
 
 private:
-    static std::map<std::type_index, QPointer<Window>>& windows();
+    static std::map<QString, QPointer<Window>>& windows();
 };
 
 template <class T> T& instance() { return WindowRegistry::instance<T>(); }
