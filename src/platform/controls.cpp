@@ -263,6 +263,11 @@ const BuiltControls::Entry& BuiltControls::require(const QString& name, int inde
     return *e;
 }
 
+void BuiltControls::wrongKind(const QString& name, int index)
+{
+    qFatal("The handle of %s is not of its control's kind", qPrintable(key(name, index)));
+}
+
 QList<PushButton> BuiltControls::defaultButtons() const
 {
     QList<PushButton> out;
