@@ -2,6 +2,10 @@
 
 using namespace worked;
 
+namespace {
+QString qs(std::string_view s) { return worked::text(s); }
+} // namespace
+
 WorkedExamplePage::WorkedExamplePage(PageDefinition definition, const WorkedPage& examples)
     : RevisionPage(std::move(definition)), examples_(examples)
 {
@@ -11,12 +15,12 @@ void WorkedExamplePage::bindEvents(plb::Bindings& b)
 {
     RevisionPage::bindEvents(b);
     for (const ContinueButton& button : examples_.buttons)
-        b.bind(text(button.name) + QStringLiteral("_Action"),
+        b.bind(qs(button.name) + QStringLiteral("_Action"),
                plb::Handler(plb::PlainHandler([this, &button] { pressContinue(button); })));
     for (const HintMark& mark : examples_.hints) {
-        b.bind(text(mark.name) + QStringLiteral("_MouseEnter"),
+        b.bind(qs(mark.name) + QStringLiteral("_MouseEnter"),
                plb::Handler(plb::PlainHandler([this, &mark] { enterMark(mark); })));
-        b.bind(text(mark.name) + QStringLiteral("_MouseExit"),
+        b.bind(qs(mark.name) + QStringLiteral("_MouseExit"),
                plb::Handler(plb::PlainHandler([this, &mark] { leaveMark(mark); })));
     }
 }
@@ -31,7 +35,7 @@ void WorkedExamplePage::pressContinue(const ContinueButton& button)
     if (!effect)
         return;
     if (effect->hidesButton)
-        controls().get<plb::PushButton>(text(button.name)).setVisible(false);
+        controls().get<plb::PushButton>(qs(button.name)).setVisible(false);
     for (const QString& name : effect->shows)
         controls().get<plb::Control>(name).setVisible(true);
     if (effect->status)
@@ -40,15 +44,15 @@ void WorkedExamplePage::pressContinue(const ContinueButton& button)
 
 void WorkedExamplePage::enterMark(const HintMark& mark)
 {
-    const QString name = text(mark.name);
+    const QString name = qs(mark.name);
     revealed_.insert(name);
-    statusLine().setText(text(mark.explanation));
+    statusLine().setText(qs(mark.explanation));
     for (std::string_view label : mark.labels)
         if (!label.empty())
-            this->text(text(label)).setTextColour(LabelHovered);
+            this->text(qs(label)).setTextColour(LabelHovered);
     for (std::string_view box : mark.box)
         if (!box.empty())
-            this->text(text(box)).setVisible(true);
+            this->text(qs(box)).setVisible(true);
     // The mark stands aside but stays under the pointer, so that it hears the pointer leave
     // and never flickers while the pointer moves on it.
     if (plb::TextLabel* l = this->text(name).label())
@@ -57,16 +61,16 @@ void WorkedExamplePage::enterMark(const HintMark& mark)
 
 void WorkedExamplePage::leaveMark(const HintMark& mark)
 {
-    const QString name = text(mark.name);
+    const QString name = qs(mark.name);
     revealed_.remove(name);
-    const bool complete = this->text(text(examples_.completionTest)).visible();
+    const bool complete = this->text(qs(examples_.completionTest)).visible();
     statusLine().setText(complete ? CompletionText : ContinuePrompt);
     for (std::string_view label : mark.labels)
         if (!label.empty())
-            this->text(text(label)).setTextColour(LabelLeft);
+            this->text(qs(label)).setTextColour(LabelLeft);
     for (std::string_view box : mark.box)
         if (!box.empty())
-            this->text(text(box)).setVisible(false);
+            this->text(qs(box)).setVisible(false);
     if (plb::TextLabel* l = this->text(name).label())
         l->setPainted(true);
 }

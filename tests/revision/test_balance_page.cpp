@@ -50,7 +50,7 @@ QString describe(const TutorialPage& p)
         if (!cols.isEmpty())
             rows << QString(r) + cols;
     }
-    QStringList slots;
+    QStringList ground;
     for (QChar s : QStringLiteral("GH")) {
         QString cols;
         for (int c = 1; c <= 5; ++c) {
@@ -59,9 +59,9 @@ QString describe(const TutorialPage& p)
                 cols += QString::number(c);
         }
         if (!cols.isEmpty())
-            slots << QString(s) + cols;
+            ground << QString(s) + cols;
     }
-    return beams + QStringLiteral("; ") + rows.join(QLatin1Char(' ')) + QStringLiteral("; ") + slots.join(QLatin1Char(' '));
+    return beams + QStringLiteral("; ") + rows.join(QLatin1Char(' ')) + QStringLiteral("; ") + ground.join(QLatin1Char(' '));
 }
 
 // A click of the pupil at a place of the page: it reaches whatever control lies there on top.
