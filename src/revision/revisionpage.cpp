@@ -2,18 +2,6 @@
 
 RevisionPage::RevisionPage(PageDefinition definition) : TutorialPage(std::move(definition)) {}
 
-std::vector<plb::ControlSpec> RevisionPage::controlTable() const
-{
-    std::vector<plb::ControlSpec> table = TutorialPage::controlTable();
-    // A revision page is left only by its own buttons: Close is no cancel button here.
-    for (plb::ControlSpec& s : table)
-        if (s.kind == plb::ControlKind::PushButton) {
-            s.isCancel = false;
-            s.isDefault = false;
-        }
-    return table;
-}
-
 plb::StaticText RevisionPage::statusLine() const
 {
     return text(statusLineOf(name()));

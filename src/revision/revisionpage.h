@@ -16,9 +16,6 @@ public:
 
     // The page's status line (its name differs from page to page).
     plb::StaticText statusLine() const;
-
-protected:
-    std::vector<plb::ControlSpec> controlTable() const override;
 };
 
 // The names of the revision pages' status lines.
