@@ -54,6 +54,19 @@ void runSteps(QLineEdit* field, const QStringList& steps)
 
 const QString Ge = QStringLiteral("\u2265");
 
+// Types an answer as a pupil on this keyboard does: "≤" and "≥" with Alt.
+void typeAnswer(QLineEdit* field, const QString& text)
+{
+    for (QChar c : text) {
+        if (c == QChar(0x2264))
+            press(field, Qt::Key_Less, Qt::AltModifier, QStringLiteral("<"));
+        else if (c == QChar(0x2265))
+            press(field, Qt::Key_Greater, Qt::AltModifier, QStringLiteral(">"));
+        else
+            QTest::keyClicks(field, QString(c));
+    }
+}
+
 // Question n on screen as the question flow leaves it: the answer field enabled and focused, OK
 // shown, the clock started.
 void showQuestion(Window1& w, int n, double answer, const QString& sd2 = QString())
@@ -540,6 +553,10 @@ void Window1AnsweringTest::wholeSession_data()
     QTest::newRow("average inequalities, every answer wrong") << average << false;
     QTest::newRow("challenging, every answer right") << challenging << true;
     QTest::newRow("challenging, every answer wrong") << challenging << false;
+    QTest::newRow("easy with fractions, every answer right") << QStringList{"level 1"} << true;
+    QTest::newRow("challenging inequalities of every kind, every answer right")
+        << QStringList{"inequalities", "level 3"} << true;
+    QTest::newRow("challenging equations of every kind, every answer wrong") << QStringList{"level 3"} << false;
 }
 
 // A pupil's whole session through the real window: each answer typed into the field (read
@@ -549,6 +566,7 @@ void Window1AnsweringTest::wholeSession()
 {
     QFETCH(QStringList, options);
     QFETCH(bool, right);
+    t.clock->advanceSeconds(100);   // the program has been running for a while
     Window1& w = plb::instance<Window1>();
     w.show();
     QApplication::setActiveWindow(&w);
@@ -579,7 +597,7 @@ void Window1AnsweringTest::wholeSession()
             const int last = typed.back().digitValue();
             typed.back() = QChar('0' + (last + 1) % 10);
         }
-        QTest::keyClicks(w.Answer1.edit(), typed);
+        typeAnswer(w.Answer1.edit(), typed);
         QCOMPARE(w.Answer1.text(), typed);
         t.clock->advanceSeconds(n % 7);
         w.Timer1_Action();
