@@ -1,4 +1,5 @@
-// Questions made per second by the Easy and Average makers, equations and inequalities.
+// Questions made per second by the Easy and Average makers, equations and inequalities, and
+// the time of a whole session of Challenging questions.
 
 #include <benchmark/benchmark.h>
 
@@ -6,6 +7,7 @@
 
 #include "app/module1.h"
 #include "platform/services.h"
+#include "practice/questionflow.h"
 
 namespace {
 
@@ -40,3 +42,38 @@ void makeQuestions(benchmark::State& state)
 
 BENCHMARK(makeQuestions<&Module1::Level1Sums>)->Name("Level1Sums")->Arg(0)->Arg(1);
 BENCHMARK(makeQuestions<&Module1::Level2Sums>)->Name("Level2Sums")->Arg(0)->Arg(1);
+
+namespace {
+
+// A whole 200-question session of the practice window at Challenging, "No Fractions" (every kind
+// the question flow builds and tidies itself), equations or inequalities: each question made,
+// tidied and checked against the ones before it until it is new.
+void practiceSession(benchmark::State& state)
+{
+    PlainPracticeOptions options;
+    options.kind = static_cast<int>(state.range(0));
+    options.ticked[3] = true;
+    FastRandom random;
+    Module1 m;
+    m.random = &random;
+    m.options = &options;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.reset();
+        m.Level = 3;
+        state.ResumeTiming();
+        for (int n = 1; n <= Module1::MaxQuestions; ++n) {
+            m.N = n;
+            m.cur().QN = n;
+            if (options.kind == 1)
+                m.cur().sd1 = plb::relationSign(random.inRange(1, 4));
+            plb::makeNewQuestion(m, plb::PracticeWindowPolicy);
+        }
+        benchmark::DoNotOptimize(m.rec(200).Eq1.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * Module1::MaxQuestions);
+}
+
+} // namespace
+
+BENCHMARK(practiceSession)->Name("ChallengingSession200")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -11,26 +11,13 @@ using namespace plb;
 
 const char* const MakerAddress = "https://pellumbrastine.example/";
 
-namespace {
-const QColor Blue(24, 34, 205);
-} // namespace
-
 // ---- QuitDialogBox ----------------------------------------------------------------------------
+
+QuitDialogBox::QuitDialogBox() = default;
 
 WindowDesign QuitDialogBox::design() const
 {
     return WindowDesign(QStringLiteral("Pellumbrastine"), 300, 86).dialog();
-}
-
-std::vector<ControlSpec> QuitDialogBox::controlTable() const
-{
-    const QString sys = QStringLiteral("System");
-    return {
-        pushButton("Quit1", 200, 54, 78, 20, QStringLiteral("Quit")).fontOf(sys, 12),
-        pushButton("DonQuitButton", 41, 54, 88, 20, QStringLiteral("Don't Quit")).fontOf(sys, 12).cancelButton(),
-        staticText("QuitDialogText", 46, 5, 209, 37, QStringLiteral("Are you sure you want to Quit?\r")).fontOf(sys, 12),
-        staticText("StaticText1", 46, 32, 255, 24, QStringLiteral("Don't quit if you want your results printed.\r")).fontOf(sys, 10).multi(),
-    };
 }
 
 void QuitDialogBox::bindEvents(Bindings& b)
@@ -38,14 +25,6 @@ void QuitDialogBox::bindEvents(Bindings& b)
     PLB_BIND(b, Quit1_Action);
     PLB_BIND(b, DonQuitButton_Action);
     PLB_BIND(b, Event_Paint);
-}
-
-void QuitDialogBox::attach(const BuiltControls& c)
-{
-    PLB_ATTACH(c, Quit1);
-    PLB_ATTACH(c, DonQuitButton);
-    PLB_ATTACH(c, QuitDialogText);
-    PLB_ATTACH(c, StaticText1);
 }
 
 void QuitDialogBox::Quit1_Action()
@@ -126,21 +105,11 @@ QString InfoBox::informationText()
         "To save a copy, click \"Print Report\", then select \"Print to File (PDF)\".");
 }
 
+InfoBox::InfoBox() = default;
+
 WindowDesign InfoBox::design() const
 {
     return WindowDesign(QStringLiteral("Pellumbrastine"), 640, 480).dialog().colour(QColor(163, 244, 255));
-}
-
-std::vector<ControlSpec> InfoBox::controlTable() const
-{
-    const QString helv = QStringLiteral("Helvetica");
-    return {
-        staticText("StaticText1", 35, 37, 583, 405, informationText()).fontOf(helv, 12).multi(),
-        staticText("StaticText4", 109, 184, 444, 26, QStringLiteral("[Click the Check Boxes to select the types of sums to include or exclude for your practice.]")).fontOf(helv, 10).multi().colour(Blue),
-        staticText("StaticText5", 38, 233, 571, 25, QStringLiteral("[You may click the Radio Buttons or Check Boxes to select the types of sums to include or exclude for your tutorial.]")).fontOf(helv, 10).multi().colour(Blue),
-        pushButton("AboutOKButton", 558, 448, 60, 20, QStringLiteral("OK")).fontOf(QStringLiteral("System"), 12).defaultButton().cancelButton(),
-        staticText("StaticText2", 222, 7, 190, 26, QStringLiteral("Pellumbrastine")).fontOf(QStringLiteral("System"), 16).centred().multi().colour(Blue),
-    };
 }
 
 void InfoBox::bindEvents(Bindings& b)
@@ -151,14 +120,8 @@ void InfoBox::bindEvents(Bindings& b)
     PLB_BIND(b, Event_Open);
 }
 
-void InfoBox::attach(const BuiltControls& c)
+void InfoBox::controlsBuilt(const BuiltControls&)
 {
-    PLB_ATTACH(c, StaticText1);
-    PLB_ATTACH(c, StaticText4);
-    PLB_ATTACH(c, StaticText5);
-    PLB_ATTACH(c, AboutOKButton);
-    PLB_ATTACH(c, StaticText2);
-
     // Each note sits on the first blank line after its paragraph, wherever this machine's
     // line spacing puts that line.
     const auto lines = StaticText1.label()->layoutLines();
@@ -210,22 +173,11 @@ bool InfoBox::Event_MouseDown(int, int)
 
 // ---- AboutBox ---------------------------------------------------------------------------------
 
+AboutBox::AboutBox() = default;
+
 WindowDesign AboutBox::design() const
 {
     return WindowDesign(QString(), 388, 328).dialog().colour(QColor(140, 255, 239));
-}
-
-std::vector<ControlSpec> AboutBox::controlTable() const
-{
-    ControlSpec icon = canvas("Canvas1", 167, 24, 48, 48);
-    icon.picture = QStringLiteral("Plbicon");
-    return {
-        staticText("StaticText1", 93, 75, 201, 30, QStringLiteral("Pellumbrastine")).fontOf(QStringLiteral("Helvetica"), 16, true).centred().colour(Blue),
-        pushButton("PushButton1", 299, 298, 69, 20, QStringLiteral("Close")).fontOf(QStringLiteral("System"), 12).defaultButton().cancelButton(),
-        icon,
-        staticText("StaticText2", 125, 246, 143, 17, QString::fromLatin1(MakerAddress)).fontOf(QStringLiteral("System"), 10).centred().underline().colour(0, 0, 255),
-        staticText("StaticText4", 121, 100, 143, 23, QStringLiteral("Version 3.1")).fontOf(QStringLiteral("Helvetica"), 11).centred().colour(0, 0, 255),
-    };
 }
 
 void AboutBox::bindEvents(Bindings& b)
@@ -235,15 +187,6 @@ void AboutBox::bindEvents(Bindings& b)
     PLB_BIND(b, StaticText2_MouseExit);
     PLB_BIND(b, StaticText2_MouseEnter);
     PLB_BIND(b, StaticText2_MouseDown);
-}
-
-void AboutBox::attach(const BuiltControls& c)
-{
-    PLB_ATTACH(c, StaticText1);
-    PLB_ATTACH(c, PushButton1);
-    PLB_ATTACH(c, Canvas1);
-    PLB_ATTACH(c, StaticText2);
-    PLB_ATTACH(c, StaticText4);
 }
 
 void AboutBox::PushButton1_Action()

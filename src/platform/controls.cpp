@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/inputfilter.h"
+
 namespace plb {
 
 namespace {
@@ -71,7 +73,7 @@ protected:
             break;
         case QEvent::KeyPress:
             if (keyDown) {
-                const QString key = keyText(static_cast<QKeyEvent*>(e));
+                const QString key = keyEventText(static_cast<QKeyEvent*>(e));
                 if (!key.isEmpty() && (*keyDown)(key))
                     return true;
             }
@@ -83,27 +85,18 @@ protected:
     }
 
 private:
-    // The key as a text of one character, as the handlers see it; arrows are codes 28 to 31.
-    static QString keyText(const QKeyEvent* k)
-    {
-        switch (k->key()) {
-        case Qt::Key_Left: return QString(QChar(28));
-        case Qt::Key_Right: return QString(QChar(29));
-        case Qt::Key_Up: return QString(QChar(30));
-        case Qt::Key_Down: return QString(QChar(31));
-        case Qt::Key_Backspace: return QString(QChar(8));
-        case Qt::Key_Delete: return QString(QChar(127));
-        case Qt::Key_Tab: case Qt::Key_Backtab: return QString(QChar(9));
-        case Qt::Key_Return: case Qt::Key_Enter: return QString(QChar(13));
-        case Qt::Key_Escape: return QString(QChar(27));
-        default: return k->text();
-        }
-    }
-
     QPoint offset_;
     std::shared_ptr<const bool> live_;
     bool wantsUp_ = false;
 };
+
+// The widget that the mouse finds for a control: a text's hit area, else the control itself.
+QWidget* mouseWidget(QWidget* w)
+{
+    if (auto* label = qobject_cast<TextLabel*>(w); label && label->hitArea())
+        return label->hitArea();
+    return w;
+}
 
 QPalette textPalette(QWidget* w, const QColor& text, const QColor& base)
 {
@@ -130,8 +123,16 @@ void Control::setEnabled(bool on) { if (w_) w_->setEnabled(on); }
 void Control::setFocus() { if (w_) w_->setFocus(Qt::OtherFocusReason); }
 bool Control::hasFocus() const { return w_ && w_->hasFocus(); }
 void Control::refresh() { if (w_) w_->update(); }
-QString Control::helpTag() const { return w_ ? w_->toolTip() : QString(); }
-void Control::setHelpTag(const QString& text) { if (w_) w_->setToolTip(text); }
+QString Control::helpTag() const { return w_ ? mouseWidget(w_)->toolTip() : QString(); }
+void Control::setHelpTag(const QString& text)
+{
+    if (!w_)
+        return;
+    QWidget* m = mouseWidget(w_);
+    m->setToolTip(text);
+    if (m != w_.data() && !text.isEmpty())
+        m->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
 
 // ---- StaticText ------------------------------------------------------------------------------
 
@@ -263,6 +264,11 @@ const BuiltControls::Entry& BuiltControls::require(const QString& name, int inde
     return *e;
 }
 
+void BuiltControls::wrongKind(const QString& name, int index)
+{
+    qFatal("The handle of %s is not of its control's kind", qPrintable(key(name, index)));
+}
+
 QList<PushButton> BuiltControls::defaultButtons() const
 {
     QList<PushButton> out;
@@ -292,10 +298,15 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
 
     BuiltControls built;
     built.entries_.reserve(table.size());
-    QSet<QString> parents;
-    for (const ControlSpec& s : table)
-        if (!s.parent.isEmpty())
+    // Controls that hold others. A text that names another text as its parent only lies over
+    // it: it is placed beside it, since a real child would be clipped to the parent's box.
+    QSet<QString> texts, parents;
+    for (const ControlSpec& s : table) {
+        if (s.kind == ControlKind::StaticText)
+            texts.insert(s.name);
+        if (!s.parent.isEmpty() && !texts.contains(s.parent))
             parents.insert(s.parent);
+    }
 
     for (const ControlSpec& s : table) {
         // Where the control lives: the window's content, a parent control, or a tab page.
@@ -305,7 +316,10 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             const BuiltControls::Entry& p = built.require(s.parent, -1);
             container = p.widget;
             containerOrigin = p.origin;
-            if (auto* panel = qobject_cast<TabPanelWidget*>(p.widget)) {
+            if (p.spec.kind == ControlKind::StaticText) {
+                container = p.widget->parentWidget();
+                containerOrigin = p.origin - p.widget->pos();
+            } else if (auto* panel = qobject_cast<TabPanelWidget*>(p.widget)) {
                 container = panel->page(std::max(0, s.page));
                 containerOrigin = p.origin + QPoint(0, TabPanelWidget::BarHeight);
             }
@@ -331,7 +345,11 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
         }
         case ControlKind::PushButton: {
             auto* b = new QPushButton(s.text, container);
+            // Buttons never take the keyboard focus: Space never presses one, Tab never stops
+            // on one, and Return and Escape reach the window's default and cancel buttons.
+            b->setFocusPolicy(Qt::NoFocus);
             b->setAutoDefault(false);
+            b->setFocusPolicy(Qt::NoFocus);   // buttons never take the keyboard focus
             b->setGeometry(box);
             b->setFont(designFont(s.font));
             b->setProperty(DefaultProperty, s.isDefault);
@@ -443,10 +461,19 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
                 w->setProperty("plbIndex", s.index);
             entry.origin = containerOrigin + w->pos();
             if (!s.tooltip.isEmpty())
-                w->setToolTip(s.tooltip);
+                mouseWidget(w)->setToolTip(s.tooltip);
 
-            // Mouse, focus and key events, for every kind that shows on screen.
-            auto* events = new ControlEvents(w, entry.origin - s.box.topLeft(), live);
+            // Mouse, focus and key events, for every kind that shows on screen. A text's widget
+            // reaches beyond its box so that no glyph is clipped; the mouse finds it only within
+            // its box, through a hit area of exactly that box.
+            QWidget* target = w;
+            QPoint targetOrigin = entry.origin;
+            auto* label = qobject_cast<TextLabel*>(w);
+            if (label && label->hitArea()) {
+                target = label->hitArea();
+                targetOrigin = s.box.topLeft();
+            }
+            auto* events = new ControlEvents(target, targetOrigin - s.box.topLeft(), live);
             events->enter = bindings.find<PlainHandler>(handler("MouseEnter"));
             events->exit = bindings.find<PlainHandler>(handler("MouseExit"));
             events->move = bindings.find<PointHandler>(handler("MouseMove"));
@@ -455,9 +482,22 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             events->gotFocus = bindings.find<PlainHandler>(handler("GotFocus"));
             events->lostFocus = bindings.find<PlainHandler>(handler("LostFocus"));
             events->keyDown = bindings.find<KeyHandler>(handler("KeyDown"));
-            w->installEventFilter(events);
+            // A text field's key rule also sees what is pasted, dropped or composed.
+            if (auto* edit = qobject_cast<QLineEdit*>(w); edit && events->keyDown) {
+                InputFilter::install(edit, *events->keyDown, live);
+                events->keyDown = nullptr;
+            }
+            target->installEventFilter(events);
             if (events->move)
-                w->setMouseTracking(true);
+                target->setMouseTracking(true);
+            if (target != w) {
+                // Events sent to the text's own widget (as a test may) reach the same handlers.
+                auto* own = new ControlEvents(w, entry.origin - s.box.topLeft(), live);
+                own->enter = events->enter; own->exit = events->exit; own->move = events->move;
+                own->down = events->down; own->up = events->up; own->gotFocus = events->gotFocus;
+                own->lostFocus = events->lostFocus; own->keyDown = events->keyDown;
+                w->installEventFilter(own);
+            }
 
             // Shapes and labels that nothing listens to let the mouse through to what lies
             // beneath them.
@@ -466,6 +506,8 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             const bool listened = events->enter || events->exit || events->move || events->down
                 || events->up || !s.tooltip.isEmpty() || parents.contains(s.name);
             if (passive && !listened)
+                target->setAttribute(Qt::WA_TransparentForMouseEvents);
+            if (target != w)
                 w->setAttribute(Qt::WA_TransparentForMouseEvents);
 
             w->setEnabled(s.enabled);

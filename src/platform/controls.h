@@ -52,6 +52,7 @@ protected:
 class StaticText : public Control {
 public:
     using Control::Control;
+    static constexpr ControlKind Kind = ControlKind::StaticText;
     QString text() const;
     void setText(const QString& text);
     QColor textColour() const;
@@ -66,6 +67,7 @@ public:
 class PushButton : public Control {
 public:
     using Control::Control;
+    static constexpr ControlKind Kind = ControlKind::PushButton;
     QString caption() const;
     void setCaption(const QString& caption);
     // Runs the Action handler to its end, as a click would; nothing while disabled.
@@ -79,6 +81,7 @@ public:
 class CheckBox : public Control {
 public:
     using Control::Control;
+    static constexpr ControlKind Kind = ControlKind::CheckBox;
     bool value() const;
     void setValue(bool ticked);
 };
@@ -86,6 +89,7 @@ public:
 class RadioButton : public Control {
 public:
     using Control::Control;
+    static constexpr ControlKind Kind = ControlKind::RadioButton;
     bool value() const;
     void setValue(bool chosen);   // choosing one clears the others of its window
 };
@@ -93,6 +97,7 @@ public:
 class PopupMenu : public Control {
 public:
     using Control::Control;
+    static constexpr ControlKind Kind = ControlKind::PopupMenu;
     int listIndex() const;
     void setListIndex(int i);     // runs Change, as the pupil's choice does
     QString text() const;
@@ -104,6 +109,7 @@ public:
 class TextField : public Control {
 public:
     using Control::Control;
+    static constexpr ControlKind Kind = ControlKind::TextField;
     QString text() const;
     void setText(const QString& text);   // runs TextChange
     bool readOnly() const;
@@ -120,6 +126,7 @@ public:
 class ImageWell : public Control {
 public:
     using Control::Control;
+    static constexpr ControlKind Kind = ControlKind::ImageWell;
     QPixmap picture() const;
     void setPicture(const QPixmap& p);
 };
@@ -127,6 +134,7 @@ public:
 class Canvas : public Control {
 public:
     using Control::Control;
+    static constexpr ControlKind Kind = ControlKind::Canvas;
     QPixmap backdrop() const;
     void setBackdrop(const QPixmap& p);
 };
@@ -134,6 +142,7 @@ public:
 class TabPanel : public Control {
 public:
     using Control::Control;
+    static constexpr ControlKind Kind = ControlKind::TabPanel;
     int value() const;
     void setValue(int page);
 };
@@ -141,6 +150,7 @@ public:
 class LineControl : public Control {
 public:
     using Control::Control;
+    static constexpr ControlKind Kind = ControlKind::Line;
     QColor colour() const;
     void setColour(const QColor& c);
 };
@@ -148,12 +158,14 @@ public:
 class RectangleControl : public Control {
 public:
     using Control::Control;
+    static constexpr ControlKind Kind = ControlKind::Rectangle;
     QColor fillColour() const;
     void setFillColour(const QColor& c);
 };
 
 class TimerControl {
 public:
+    static constexpr ControlKind Kind = ControlKind::Timer;
     TimerControl() = default;
     explicit TimerControl(QTimer* t) : t_(t) {}
     bool exists() const { return !t_.isNull(); }
@@ -177,12 +189,18 @@ public:
         QPoint origin;   // the widget's top-left in window coordinates
     };
 
+    // The handle of that control; a name that finds no control, or a control of another kind
+    // than the handle, is a mistake in the window and stops the program.
     template <class H> H get(const QString& name, int index = -1) const
     {
+        const Entry& e = require(name, index);
+        if constexpr (requires { H::Kind; })
+            if (e.spec.kind != H::Kind)
+                wrongKind(name, index);
         if constexpr (std::is_same_v<H, TimerControl>)
-            return TimerControl(require(name, index).timer);
+            return TimerControl(e.timer);
         else
-            return H(require(name, index).widget);
+            return H(e.widget);
     }
 
     const Entry* find(const QString& name, int index = -1) const;
@@ -194,6 +212,7 @@ public:
 private:
     friend class ControlBuilder;
     const Entry& require(const QString& name, int index) const;
+    [[noreturn]] static void wrongKind(const QString& name, int index);
     static QString key(const QString& name, int index);
 
     std::vector<Entry> entries_;
@@ -217,7 +236,3 @@ public:
 };
 
 } // namespace plb
-
-// Takes the handle of the control named like the member: PLB_ATTACH(c, StartButton).
-#define PLB_ATTACH(built, member) \
-    (member = (built).get<std::remove_reference_t<decltype(member)>>(QStringLiteral(#member)))

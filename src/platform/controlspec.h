@@ -74,8 +74,24 @@ struct ControlSpec {
     ControlSpec& in(const QString& parentName, int pageIndex = -1) { parent = parentName; page = pageIndex; return *this; }
     ControlSpec& tip(const QString& t) { tooltip = t; return *this; }
     ControlSpec& off() { repeating = false; return *this; }
+    ControlSpec& withPicture(const QString& name) { picture = name; return *this; }
 };
 
+// A control of a window's table, by kind; the chained setters above add the rest.
+ControlSpec staticText(int left, int top, int width, int height, const QString& text = QString());
+ControlSpec pushButton(int left, int top, int width, int height, const QString& caption);
+ControlSpec checkBox(int left, int top, int width, int height);
+ControlSpec radioButton(int left, int top, int width, int height);
+ControlSpec popupMenu(int left, int top, int width, int height, const QStringList& items);
+ControlSpec textField(int left, int top, int width, int height);
+ControlSpec imageWell(int index, int left, int top, int width, int height, const QString& picture);
+ControlSpec canvas(int left, int top, int width, int height);
+ControlSpec tabPanel(int left, int top, int width, int height, const QStringList& tabs);
+ControlSpec line(int x1, int y1, int x2, int y2, const QColor& colour = Qt::black);
+ControlSpec rectangle(int left, int top, int width, int height);
+ControlSpec timer(int periodMs);
+
+// The same, named: for a table whose controls are not members of their window.
 ControlSpec staticText(const QString& name, int left, int top, int width, int height, const QString& text = QString());
 ControlSpec pushButton(const QString& name, int left, int top, int width, int height, const QString& caption);
 ControlSpec checkBox(const QString& name, int left, int top, int width, int height);

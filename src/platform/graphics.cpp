@@ -8,6 +8,96 @@
 
 namespace plb {
 
+namespace {
+
+// The longest start of `word` that fits, at least one character (never half a surrogate pair).
+int fittingPrefix(const QString& word, double width, const std::function<double(const QString&)>& widthOf)
+{
+    auto next = [&](int k) { return k < word.size() && word.at(k - 1).isHighSurrogate() ? k + 1 : k; };
+    int fits = next(1);
+    while (fits < word.size()) {
+        const int longer = next(fits + 1);
+        if (widthOf(word.left(longer)) > width)
+            break;
+        fits = longer;
+    }
+    return fits;
+}
+
+void wrapParagraph(const QString& para, double width, const std::function<double(const QString&)>& widthOf,
+                   QStringList& lines)
+{
+    QString line;
+    bool started = false;
+    int i = 0;
+    const int n = para.size();
+    while (i < n) {
+        const int blanksFrom = i;
+        while (i < n && para.at(i) == QLatin1Char(' '))
+            ++i;
+        const QString blanks = para.mid(blanksFrom, i - blanksFrom);
+        const int wordFrom = i;
+        while (i < n && para.at(i) != QLatin1Char(' '))
+            ++i;
+        const QString word = para.mid(wordFrom, i - wordFrom);
+        if (word.isEmpty()) {
+            // Blanks at the end of the text stay on its last line and never break it.
+            line += blanks;
+            started = true;
+            break;
+        }
+        // Blanks before the first word of a line are kept; at a break they are dropped.
+        QString candidate = line + blanks + word;
+        if (width <= 0 || widthOf(candidate) <= width) {
+            line = candidate;
+            started = true;
+            continue;
+        }
+        if (started && !line.trimmed().isEmpty()) {
+            lines << line;
+            candidate = word;
+        }
+        while (candidate.size() > 1 && widthOf(candidate) > width) {
+            const int k = fittingPrefix(candidate, width, widthOf);
+            if (k >= candidate.size())
+                break;
+            lines << candidate.left(k);
+            candidate = candidate.mid(k);
+        }
+        line = candidate;
+        started = true;
+    }
+    lines << line;
+}
+
+} // namespace
+
+QStringList wrapText(const QString& text, double width, const std::function<double(const QString&)>& widthOf)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString& para : plain.split(QLatin1Char('\n')))
+        wrapParagraph(para, width, widthOf, lines);
+    return lines;
+}
+
+void Graphics::drawStringWrapped(const QString& text, int x, int y, int wrapWidth)
+{
+    if (wrapWidth <= 0) {
+        drawString(text, x, y);
+        return;
+    }
+    const QStringList lines = wrapText(text, wrapWidth, [this](const QString& t) { return stringWidth(t); });
+    const int step = designLineHeight(textSize());
+    int baseline = y;
+    for (const QString& line : lines) {
+        drawString(line, x, baseline);
+        baseline += step;
+    }
+}
+
 PainterGraphics::PainterGraphics(QPainter& painter, int width, int height)
     : painter_(painter), width_(width), height_(height)
 {

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QPainter;
 
@@ -26,6 +28,10 @@ public:
 
     // Draws text with its baseline at y; "\r" starts a new line.
     virtual void drawString(const QString& text, int x, int y) = 0;
+    // Draws text broken into lines no wider than wrapWidth (see wrapText), the first line's
+    // baseline at y and each further line one line height of the current size below.
+    // A wrapWidth of 0 or less draws the text unbroken.
+    virtual void drawStringWrapped(const QString& text, int x, int y, int wrapWidth);
     virtual double stringWidth(const QString& text) const = 0;
     virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
     virtual void fillRect(int x, int y, int w, int h) = 0;
@@ -35,6 +41,14 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
 };
+
+// Breaks text into lines no wider than `width` as `widthOf` measures them. "\r" and "\n" end a
+// line. Lines break at blanks, which are dropped at the break (blanks within a line stay as
+// typed); a word wider than the whole width is broken between characters, so every line holds
+// at least one character and the text always comes to an end. A width of 0 or less breaks
+// only at "\r" and "\n".
+QStringList wrapText(const QString& text, double width,
+                     const std::function<double(const QString&)>& widthOf);
 
 // Graphics over a QPainter (a canvas on screen, or a printer running at 72 dpi).
 class PainterGraphics : public Graphics {

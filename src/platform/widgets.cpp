@@ -1,5 +1,6 @@
 #include "platform/widgets.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
@@ -14,7 +15,31 @@ TextLabel::TextLabel(const QRect& designBox, QWidget* parent)
     : QWidget(parent), designBox_(designBox)
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    if (parent) {
+        hitArea_ = new QWidget(parent);
+        hitArea_->setObjectName(QStringLiteral("hitArea"));
+        hitArea_->setAttribute(Qt::WA_NoSystemBackground);
+    }
     place();
+}
+
+TextLabel::~TextLabel()
+{
+    delete hitArea_.data();
+}
+
+void TextLabel::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (hitArea_)
+        hitArea_->setVisible(visible);
+}
+
+void TextLabel::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::EnabledChange && hitArea_)
+        hitArea_->setEnabled(isEnabled());
+    QWidget::changeEvent(e);
 }
 
 void TextLabel::setText(const QString& text)
@@ -49,7 +74,9 @@ QList<TextLabel::LaidLine> TextLabel::layoutLines() const
         while (it.hasNext()) {
             const QString piece = it.next().captured();
             const QString trial = current + piece;
-            if (!current.trimmed().isEmpty() && fm.horizontalAdvance(trial) > boxWidth) {
+            // Blanks alone never start a new line: trailing blanks stay with their text.
+            const bool blanks = piece.trimmed().isEmpty();
+            if (!blanks && !current.trimmed().isEmpty() && fm.horizontalAdvance(trial) > boxWidth) {
                 lines << current;
                 current = piece;
                 while (current.startsWith(QLatin1Char(' ')))
@@ -89,6 +116,10 @@ void TextLabel::place()
         bottom = std::max(bottom, l.baseline + static_cast<int>(std::ceil(fm.descent())));
     }
     leftReach_ = -left;
+    if (hitArea_) {
+        // Relative to the text's parent, where the text stands.
+        hitArea_->setGeometry(designBox_);
+    }
     setGeometry(designBox_.left() - Overhang - leftReach_, designBox_.top() - Overhang,
                 right + leftReach_ + 2 * Overhang, bottom + 2 * Overhang);
 }

@@ -4,6 +4,7 @@
 // whose pages are placed exactly.
 
 #include <QPixmap>
+#include <QPointer>
 #include <QTabBar>
 #include <QWidget>
 #include <functional>
@@ -23,6 +24,13 @@ public:
     static constexpr int Overhang = 6;
 
     TextLabel(const QRect& designBox, QWidget* parent);
+    ~TextLabel() override;
+
+    // The design box as a widget of its own, just above the text: the area in which the mouse
+    // finds the text (the text's own widget lets the mouse through). It follows the text's
+    // visibility, enabled state and box.
+    QWidget* hitArea() const { return hitArea_; }
+    void setVisible(bool visible) override;
 
     QString text() const { return text_; }
     void setText(const QString& text);
@@ -43,6 +51,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void place();
@@ -54,6 +63,7 @@ private:
     Align align_ = Align::Left;
     bool multiline_ = false;
     int leftReach_ = 0;   // how far the text reaches left of the design box
+    QPointer<QWidget> hitArea_;
 };
 
 class LineShape : public QWidget {

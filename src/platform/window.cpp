@@ -79,7 +79,8 @@ void Window::build()
         return;
     isBuilt_ = true;
     const WindowDesign d = design();
-    setObjectName(QString::fromLatin1(metaObject()->className()));
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1(metaObject()->className()).section(QLatin1Char(':'), -1));
 
     auto* area = static_cast<ContentArea*>(content_);
     if (!d.background.isEmpty() && pictureLoader())
@@ -102,22 +103,32 @@ void Window::build()
         setWindowModality(Qt::ApplicationModal);
 
     bindEvents(bindings_);
-    built_ = ControlBuilder::build(content_, controlTable(), bindings_, pictureLoader(), live_);
+    std::vector<ControlSpec> table;
+    table.reserve(declared_.size());
+    for (const Declared& d : declared_)
+        table.push_back(d.spec);
+    for (ControlSpec& s : controlTable())
+        table.push_back(std::move(s));
+    built_ = ControlBuilder::build(content_, table, bindings_, pictureLoader(), live_);
+    for (const Declared& d : declared_)
+        d.attach(built_);
+    declared_.clear();
     area->paint = bindings_.find<PaintHandler>(QStringLiteral("Event_Paint"));
     area->mouseDown = bindings_.find<PointQueryHandler>(QStringLiteral("Event_MouseDown"));
     bindings_.find<PlainHandler>(QStringLiteral("Event_Activate"));
     bindings_.find<PlainHandler>(QStringLiteral("Event_Deactivate"));
     bindings_.find<PlainHandler>(QStringLiteral("Event_Close"));
     bindings_.find<CloseQueryHandler>(QStringLiteral("Event_CancelClose"));
-    attach(built_);
+    controlsBuilt(built_);
 
     ControlBuilder::open(built_, bindings_);
     if (const PlainHandler* open = bindings_.find<PlainHandler>(QStringLiteral("Event_Open")))
         (*open)();
 
+    // A handler whose name matches no control event and no window event would never run.
     const QStringList unused = bindings_.unused();
     if (!unused.isEmpty())
-        qWarning("%s: handlers bound to nothing: %s", metaObject()->className(), qPrintable(unused.join(QLatin1String(", "))));
+        qFatal("%s: handlers bound to nothing: %s", qPrintable(name()), qPrintable(unused.join(QLatin1String(", "))));
 
     if (d.visible) {
         if (d.modal) {
@@ -216,16 +227,35 @@ void Window::changeEvent(QEvent* e)
 
 // ---- WindowRegistry --------------------------------------------------------------------------
 
-std::map<std::type_index, QPointer<Window>>& WindowRegistry::windows()
+std::map<QString, QPointer<Window>>& WindowRegistry::windows()
 {
-    static std::map<std::type_index, QPointer<Window>> map;
+    static std::map<QString, QPointer<Window>> map;
     return map;
+}
+
+Window& WindowRegistry::instance(const QString& name, const Maker& make)
+{
+    if (Window* w = existing(name))
+        return *w;
+    Window* w = make();
+    w->setObjectName(name);
+    windows()[name] = w;
+    w->build();
+    return *w;
+}
+
+Window* WindowRegistry::existing(const QString& name)
+{
+    auto it = windows().find(name);
+    if (it == windows().end() || it->second.isNull())
+        return nullptr;
+    return it->second.data();
 }
 
 std::vector<Window*> WindowRegistry::all()
 {
     std::vector<Window*> out;
-    for (auto& [type, w] : windows())
+    for (auto& [name, w] : windows())
         if (!w.isNull())
             out.push_back(w.data());
     return out;

@@ -1,12 +1,15 @@
 #pragma once
 // The base of every window of the program, and the registry that keeps one instance of each
-// window class: instance<T>() builds the window on first use, existing<T>() never builds, and a
-// window that closes is forgotten at once, so the next use builds it afresh in its design state.
+// window name: instance() builds the window on first use, existing() never builds, and a window
+// that closes is forgotten at once, so the next use builds it afresh in its design state. A window
+// class that has one instance is named after the class (instance<T>()); one generic class may
+// serve many windows, each under its own name (instance(name, make)).
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <functional>
-#include <typeindex>
+#include <map>
 #include <vector>
 
 #include "platform/bindings.h"
@@ -45,6 +48,9 @@ public:
     Window();
     ~Window() override;
 
+    // The window's name: its key in the registry and its objectName.
+    QString name() const { return objectName(); }
+
     // Makes the controls, binds the events, runs the Open events and shows the window when its
     // design says so. Called once by the registry.
     void build();
@@ -71,11 +77,73 @@ public:
 
 protected:
     virtual WindowDesign design() const = 0;
-    virtual std::vector<ControlSpec> controlTable() const = 0;
+    // Controls given as a table (pages made from data); they are made after the declared ones
+    // and found by name through controls().
+    virtual std::vector<ControlSpec> controlTable() const { return {}; }
     // Registers the window's handlers by name (PLB_BIND).
     virtual void bindEvents(Bindings&) {}
-    // Takes the typed handles of the controls the handlers use.
-    virtual void attach(const BuiltControls&) {}
+    // Runs once every control exists and every declared handle is set, before the Open events.
+    virtual void controlsBuilt(const BuiltControls&) {}
+
+    // ---- Declaring controls (PLB_CONTROL, PLB_CONTROL_ARRAY) ---------------------------------
+    // Each declaration records its control's design, in declaration order, which is the order
+    // of creation; build() makes the controls and then sets every declared handle.
+    template <class H> H declareControl(H* member, const char* name, ControlSpec spec)
+    {
+        spec.name = QString::fromLatin1(name);
+        if (spec.kind != H::Kind)
+            qFatal("%s: %s is declared with the handle of another kind of control", metaObject()->className(), name);
+        const QString key = spec.name;
+        declared_.push_back({std::move(spec), [member, key](const BuiltControls& b) { *member = b.get<H>(key); }});
+        return H();
+    }
+
+    template <class H, std::size_t N>
+    std::array<H, N> declareArray(std::array<H, N>* members, const char* name, std::initializer_list<ControlSpec> specs)
+    {
+        for (ControlSpec spec : specs) {
+            spec.name = QString::fromLatin1(name);
+            const int i = spec.index;
+            if (spec.kind != H::Kind || i < 0 || i >= int(N))
+                qFatal("%s: %s(%d) does not fit its array of handles", metaObject()->className(), name, i);
+            const QString key = spec.name;
+            declared_.push_back({std::move(spec), [members, key, i](const BuiltControls& b) { (*members)[i] = b.get<H>(key, i); }});
+        }
+        return {};
+    }
+
+    // The design's font names.
+    static inline const QString System = QStringLiteral("System");
+    static inline const QString Geneva = QStringLiteral("Geneva");
+    static inline const QString Helvetica = QStringLiteral("Helvetica");
+    static inline const QString Times = QStringLiteral("Times");
+    static inline const QString Arial = QStringLiteral("Arial");
+
+    // The control factories, reachable unqualified from a window's class body.
+    static ControlSpec staticText(int l, int t, int w, int h, const QString& text = QString()) { return plb::staticText(l, t, w, h, text); }
+    static ControlSpec pushButton(int l, int t, int w, int h, const QString& caption) { return plb::pushButton(l, t, w, h, caption); }
+    static ControlSpec checkBox(int l, int t, int w, int h) { return plb::checkBox(l, t, w, h); }
+    static ControlSpec radioButton(int l, int t, int w, int h) { return plb::radioButton(l, t, w, h); }
+    static ControlSpec popupMenu(int l, int t, int w, int h, const QStringList& items) { return plb::popupMenu(l, t, w, h, items); }
+    static ControlSpec textField(int l, int t, int w, int h) { return plb::textField(l, t, w, h); }
+    static ControlSpec imageWell(int index, int l, int t, int w, int h, const QString& picture) { return plb::imageWell(index, l, t, w, h, picture); }
+    static ControlSpec canvas(int l, int t, int w, int h) { return plb::canvas(l, t, w, h); }
+    static ControlSpec tabPanel(int l, int t, int w, int h, const QStringList& tabs) { return plb::tabPanel(l, t, w, h, tabs); }
+    static ControlSpec line(int x1, int y1, int x2, int y2, const QColor& colour = Qt::black) { return plb::line(x1, y1, x2, y2, colour); }
+    static ControlSpec rectangle(int l, int t, int w, int h) { return plb::rectangle(l, t, w, h); }
+    static ControlSpec timer(int periodMs) { return plb::timer(periodMs); }
+    static ControlSpec staticText(const QString& n, int l, int t, int w, int h, const QString& text = QString()) { return plb::staticText(n, l, t, w, h, text); }
+    static ControlSpec pushButton(const QString& n, int l, int t, int w, int h, const QString& caption) { return plb::pushButton(n, l, t, w, h, caption); }
+    static ControlSpec checkBox(const QString& n, int l, int t, int w, int h) { return plb::checkBox(n, l, t, w, h); }
+    static ControlSpec radioButton(const QString& n, int l, int t, int w, int h) { return plb::radioButton(n, l, t, w, h); }
+    static ControlSpec popupMenu(const QString& n, int l, int t, int w, int h, const QStringList& items) { return plb::popupMenu(n, l, t, w, h, items); }
+    static ControlSpec textField(const QString& n, int l, int t, int w, int h) { return plb::textField(n, l, t, w, h); }
+    static ControlSpec imageWell(const QString& n, int index, int l, int t, int w, int h, const QString& picture) { return plb::imageWell(n, index, l, t, w, h, picture); }
+    static ControlSpec canvas(const QString& n, int l, int t, int w, int h) { return plb::canvas(n, l, t, w, h); }
+    static ControlSpec tabPanel(const QString& n, int l, int t, int w, int h, const QStringList& tabs) { return plb::tabPanel(n, l, t, w, h, tabs); }
+    static ControlSpec line(const QString& n, int x1, int y1, int x2, int y2, const QColor& colour = Qt::black) { return plb::line(n, x1, y1, x2, y2, colour); }
+    static ControlSpec rectangle(const QString& n, int l, int t, int w, int h) { return plb::rectangle(n, l, t, w, h); }
+    static ControlSpec timer(const QString& n, int periodMs) { return plb::timer(n, periodMs); }
 
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -87,7 +155,13 @@ private:
     void silence() { *live_ = false; }
     friend class WindowRegistry;
 
+    struct Declared {
+        ControlSpec spec;
+        std::function<void(const BuiltControls&)> attach;
+    };
+
     QWidget* content_;
+    std::vector<Declared> declared_;
     Bindings bindings_;
     BuiltControls built_;
     bool isBuilt_ = false;
@@ -97,26 +171,28 @@ private:
     bool forced_ = false;
 };
 
-// One instance per window class.
+// One instance per window name.
 class WindowRegistry {
 public:
-    template <class T> static T& instance()
+    using Maker = std::function<Window*()>;
+
+    // The window of that name, built by make (and named) on first use.
+    static Window& instance(const QString& name, const Maker& make);
+    static Window* existing(const QString& name);
+
+    // The name of a window class that has one instance: its class name without the namespace.
+    template <class T> static QString nameOf()
     {
-        if (T* w = existing<T>())
-            return *w;
-        auto* w = new T();
-        windows()[std::type_index(typeid(T))] = w;
-        w->build();
-        return *w;
+        const QString full = QString::fromLatin1(T::staticMetaObject.className());
+        return full.mid(full.lastIndexOf(QLatin1Char(':')) + 1);
     }
 
-    template <class T> static T* existing()
+    template <class T> static T& instance()
     {
-        auto it = windows().find(std::type_index(typeid(T)));
-        if (it == windows().end() || it->second.isNull())
-            return nullptr;
-        return static_cast<T*>(it->second.data());
+        return static_cast<T&>(instance(nameOf<T>(), [] { return new T(); }));
     }
+
+    template <class T> static T* existing() { return qobject_cast<T*>(existing(nameOf<T>())); }
 
     // Every live window, in no particular order.
     static std::vector<Window*> all();
@@ -125,10 +201,22 @@ public:
     static void destroyAll();
 
 private:
-    static std::map<std::type_index, QPointer<Window>>& windows();
+    static std::map<QString, QPointer<Window>>& windows();
 };
 
 template <class T> T& instance() { return WindowRegistry::instance<T>(); }
 template <class T> T* existing() { return WindowRegistry::existing<T>(); }
 
 } // namespace plb
+
+// Declares a control of a window as a member handle named like the control, with its design:
+//     PLB_CONTROL(PushButton, OKButton, pushButton(599, 375, 75, 20, "OK").fontOf(System, 12));
+// The member is plb::PushButton OKButton; the control is made in declaration order and the handle
+// set before any Open event runs.
+#define PLB_CONTROL(Type, Name, ...) \
+    plb::Type Name = this->declareControl<plb::Type>(&Name, #Name, __VA_ARGS__)
+
+// Declares a control array: members indexed as the design numbers them (each spec gives its own
+// index), N one more than the highest index.
+#define PLB_CONTROL_ARRAY(Type, Name, N, ...) \
+    std::array<plb::Type, N> Name = this->declareArray<plb::Type, N>(&Name, #Name, {__VA_ARGS__})

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/palette.h"
 #include "platform/window.h"
 
 namespace plb {
@@ -28,63 +29,63 @@ public:
     int P1Do = 0, P2Do = 0;       // 1 while the player's question is drawn with stacked fractions
 
     // ---- Controls, in creation order ----------------------------------------------------
-    plb::TextField NameField2;
-    plb::TextField ClassField2;
-    plb::RectangleControl Rectangle10;
-    plb::TextField Answer2;
-    plb::RectangleControl Rectangle9;
-    plb::TextField Answer1;
-    plb::RectangleControl P2Rectangle;
-    plb::StaticText P2Text;
-    plb::RectangleControl P1Rectangle;
-    plb::StaticText P1Text;
-    plb::PushButton QuitButton;
-    plb::StaticText StaticText1;
-    plb::PushButton PushButton2;
-    plb::LineControl Line1;
-    plb::StaticText StaticText4;
-    plb::StaticText StaticText15;
-    plb::StaticText StaticText16;
-    plb::StaticText StaticText5;
-    plb::RectangleControl Rectangle3;
-    plb::StaticText NameText1;
-    plb::StaticText StaticText7;
-    plb::RectangleControl Rectangle4;
-    plb::StaticText ClassText1;
-    plb::RectangleControl Rectangle5;
-    plb::Canvas Canvas1;
-    plb::RectangleControl Rectangle6;
-    plb::StaticText EquationNumber1;
-    plb::StaticText StaticText10;
-    plb::RectangleControl Rectangle7;
-    plb::Canvas Canvas2;
-    plb::RectangleControl Rectangle8;
-    plb::StaticText EquationNumber2;
-    plb::StaticText StaticText11;
-    plb::StaticText StaticText12;
-    plb::StaticText StaticText14;
-    plb::StaticText RorWStaticText1;
-    plb::StaticText RorWStaticText2;
-    plb::PushButton ContinueButton1;
-    plb::PushButton OKButton1;
-    plb::PushButton ContinueButton2;
-    plb::PushButton OKButton2;
-    plb::PushButton PushButton5;
-    plb::RectangleControl Rectangle11;
-    plb::StaticText ScoreText1;
-    plb::RectangleControl Rectangle12;
-    plb::StaticText ScoreText2;
-    plb::StaticText StaticText20;
-    plb::StaticText StaticText21;
-    plb::PushButton StartButton;
-    plb::StaticText StaticText3;
-    plb::StaticText StaticText6;
-    plb::StaticText StaticText8;
-    plb::PushButton PrintButton;
-    plb::StaticText StaticText2;
-    plb::StaticText StaticText9;
-    plb::Canvas Canvas3;
-    plb::Canvas Canvas4;
+    PLB_CONTROL(TextField, NameField2, textField(220, 295, 380, 24).fontOf(Helvetica, 12).colour(Qt::black).fill(palette::TwoPlayerPanel).limit(30));
+    PLB_CONTROL(TextField, ClassField2, textField(220, 326, 120, 22).fontOf(Helvetica, 12).colour(Qt::black).fill(palette::TwoPlayerPanel).limit(12));
+    PLB_CONTROL(RectangleControl, Rectangle10, rectangle(315, 442, 104, 34).fill(palette::TwoPlayerBox).border(1, Qt::black));
+    PLB_CONTROL(TextField, Answer2, textField(318, 446, 98, 26).fontOf(Helvetica, 15, true).colour(Qt::black).fill(palette::TwoPlayerBox).limit(8).disabled().in(QStringLiteral("Rectangle10")));
+    PLB_CONTROL(RectangleControl, Rectangle9, rectangle(315, 182, 104, 34).fill(palette::TwoPlayerBox).border(1, Qt::black));
+    PLB_CONTROL(TextField, Answer1, textField(318, 186, 98, 26).fontOf(Helvetica, 15, true).colour(Qt::black).fill(palette::TwoPlayerBox).limit(8).disabled().in(QStringLiteral("Rectangle9")));
+    PLB_CONTROL(RectangleControl, P2Rectangle, rectangle(30, 294, 76, 26).fill(255, 248, 241).border(1, Qt::black));
+    PLB_CONTROL(StaticText, P2Text, staticText(30, 298, 76, 20, QStringLiteral("Player 2")).fontOf(Helvetica, 15, true).centred().colour(255, 0, 0).in(QStringLiteral("P2Rectangle")));
+    PLB_CONTROL(RectangleControl, P1Rectangle, rectangle(30, 34, 76, 26).fill(248, 248, 248).border(1, Qt::black));
+    PLB_CONTROL(StaticText, P1Text, staticText(30, 38, 76, 20, QStringLiteral("Player 1")).fontOf(Helvetica, 15, true).centred().colour(240, 213, 195).in(QStringLiteral("P1Rectangle")));
+    PLB_CONTROL(PushButton, QuitButton, pushButton(633, 514, 76, 20, QStringLiteral("Quit")).fontOf(System, 12));
+    PLB_CONTROL(StaticText, StaticText1, staticText(265, 3, 201, 30, QStringLiteral("Pellumbrastine")).fontOf(Helvetica, 16, true).centred().colour(243, 216, 101));
+    PLB_CONTROL(PushButton, PushButton2, pushButton(13, 248, 120, 20, QStringLiteral("Back To 1 Player")).fontOf(System, 12));
+    PLB_CONTROL(LineControl, Line1, line(0, 281, 733, 281).border(3, palette::TwoPlayerFaint));
+    PLB_CONTROL(StaticText, StaticText4, staticText(148, 37, 66, 23, QStringLiteral("Name:")).fontOf(Helvetica, 14).right().colour(palette::TwoPlayerCaption));
+    PLB_CONTROL(StaticText, StaticText15, staticText(138, 68, 75, 21, QStringLiteral("Class:")).fontOf(Helvetica, 14).right().colour(palette::TwoPlayerCaption));
+    PLB_CONTROL(StaticText, StaticText16, staticText(347, 328, 111, 21, QStringLiteral("(Optional)")).fontOf(Helvetica, 12).colour(palette::TwoPlayerFaint));
+    PLB_CONTROL(StaticText, StaticText5, staticText(148, 296, 66, 23, QStringLiteral("Name:")).fontOf(Helvetica, 14).right().colour(palette::TwoPlayerCaption));
+    PLB_CONTROL(RectangleControl, Rectangle3, rectangle(220, 35, 380, 24).fill(palette::TwoPlayerPanel).border(1, Qt::black));
+    PLB_CONTROL(StaticText, NameText1, staticText(225, 38, 375, 21, QStringLiteral("Name:")).fontOf(Helvetica, 12).in(QStringLiteral("Rectangle3")));
+    PLB_CONTROL(StaticText, StaticText7, staticText(138, 327, 75, 21, QStringLiteral("Class:")).fontOf(Helvetica, 14).right().colour(palette::TwoPlayerCaption));
+    PLB_CONTROL(RectangleControl, Rectangle4, rectangle(220, 67, 120, 22).fill(palette::TwoPlayerPanel).border(1, Qt::black));
+    PLB_CONTROL(StaticText, ClassText1, staticText(223, 68, 115, 21, QStringLiteral("Class:")).fontOf(Helvetica, 12).in(QStringLiteral("Rectangle4")));
+    PLB_CONTROL(RectangleControl, Rectangle5, rectangle(265, 123, 287, 32).fill(palette::TwoPlayerBox).border(1, Qt::black));
+    PLB_CONTROL(Canvas, Canvas1, canvas(272, 125, 278, 28).in(QStringLiteral("Rectangle5")));
+    PLB_CONTROL(RectangleControl, Rectangle6, rectangle(220, 123, 40, 32).fill(palette::TwoPlayerBox).border(1, Qt::black));
+    PLB_CONTROL(StaticText, EquationNumber1, staticText(225, 131, 32, 20).fontOf(Helvetica, 16, true).in(QStringLiteral("Rectangle6")));
+    PLB_CONTROL(StaticText, StaticText10, staticText(58, 129, 155, 20, QStringLiteral("Question Number:")).fontOf(Helvetica, 14).right().colour(203, 203, 203).hidden());
+    PLB_CONTROL(RectangleControl, Rectangle7, rectangle(265, 382, 287, 32).fill(palette::TwoPlayerBox).border(1, Qt::black));
+    PLB_CONTROL(Canvas, Canvas2, canvas(272, 384, 278, 28).in(QStringLiteral("Rectangle7")));
+    PLB_CONTROL(RectangleControl, Rectangle8, rectangle(220, 382, 40, 32).fill(palette::TwoPlayerBox).border(1, Qt::black));
+    PLB_CONTROL(StaticText, EquationNumber2, staticText(225, 390, 32, 20).fontOf(Helvetica, 16, true).in(QStringLiteral("Rectangle8")));
+    PLB_CONTROL(StaticText, StaticText11, staticText(57, 388, 155, 20, QStringLiteral("Question Number:")).fontOf(Helvetica, 14).right().colour(203, 203, 203).hidden());
+    PLB_CONTROL(StaticText, StaticText12, staticText(159, 187, 148, 23, QStringLiteral("Player 1 answer: x =")).fontOf(Helvetica, 14, true).right().colour(palette::TwoPlayerPanel).hidden());
+    PLB_CONTROL(StaticText, StaticText14, staticText(152, 447, 155, 23, QStringLiteral("Player 2 answer: x =")).fontOf(Helvetica, 14, true).right().colour(palette::TwoPlayerPanel).hidden());
+    PLB_CONTROL(StaticText, RorWStaticText1, staticText(52, 227, 631, 23).fontOf(Helvetica, 14, true).centred().multi().colour(0, 0, 128));
+    PLB_CONTROL(StaticText, RorWStaticText2, staticText(52, 487, 631, 23).fontOf(Helvetica, 14, true).centred().multi().colour(0, 0, 128));
+    PLB_CONTROL(PushButton, ContinueButton1, pushButton(634, 187, 76, 20, QStringLiteral("Continue")).fontOf(System, 12).hidden());
+    PLB_CONTROL(PushButton, OKButton1, pushButton(633, 187, 76, 20, QStringLiteral("OK")).fontOf(System, 12).hidden());
+    PLB_CONTROL(PushButton, ContinueButton2, pushButton(634, 446, 76, 20, QStringLiteral("Continue")).fontOf(System, 12).hidden());
+    PLB_CONTROL(PushButton, OKButton2, pushButton(633, 446, 76, 20, QStringLiteral("OK")).fontOf(System, 12).hidden());
+    PLB_CONTROL(PushButton, PushButton5, pushButton(633, 296, 76, 20, QStringLiteral("OK")).fontOf(System, 12).defaultButton());
+    PLB_CONTROL(RectangleControl, Rectangle11, rectangle(635, 98, 66, 29).fill(Qt::white).border(2, Qt::black));
+    PLB_CONTROL(StaticText, ScoreText1, staticText(642, 101, 51, 21).fontOf(System, 20, true).right().multi().in(QStringLiteral("Rectangle11")));
+    PLB_CONTROL(RectangleControl, Rectangle12, rectangle(635, 357, 66, 29).fill(Qt::white).border(2, Qt::black));
+    PLB_CONTROL(StaticText, ScoreText2, staticText(642, 360, 51, 21).fontOf(System, 20, true).right().multi().in(QStringLiteral("Rectangle12")));
+    PLB_CONTROL(StaticText, StaticText20, staticText(610, 76, 118, 21, QStringLiteral("Scoreboard 1")).fontOf(Helvetica, 14).centred().colour(246, 246, 246));
+    PLB_CONTROL(StaticText, StaticText21, staticText(610, 335, 118, 21, QStringLiteral("Scoreboard 2")).fontOf(Helvetica, 14).centred().colour(246, 246, 246));
+    PLB_CONTROL(PushButton, StartButton, pushButton(633, 246, 76, 20, QStringLiteral("Start")).fontOf(System, 12).hidden());
+    PLB_CONTROL(StaticText, StaticText3, staticText(31, 8, 260, 19).fontOf(Helvetica, 10).colour(0, 64, 128));
+    PLB_CONTROL(StaticText, StaticText6, staticText(267, 105, 188, 21, QStringLiteral("Solve the Equation")).fontOf(Helvetica, 12).colour(palette::TwoPlayerFaint).hidden());
+    PLB_CONTROL(StaticText, StaticText8, staticText(267, 364, 188, 21, QStringLiteral("Solve the Equation")).fontOf(Helvetica, 12).colour(palette::TwoPlayerFaint).hidden());
+    PLB_CONTROL(PushButton, PrintButton, pushButton(621, 271, 100, 20, QStringLiteral("Print Reports")).fontOf(System, 12).hidden());
+    PLB_CONTROL(StaticText, StaticText2, staticText(273, 163, 285, 17, QStringLiteral("[Please convert answers in fractions to decimals.]")).fontOf(Helvetica, 12).multi().colour(palette::TwoPlayerFaint).hidden());
+    PLB_CONTROL(StaticText, StaticText9, staticText(273, 423, 285, 17, QStringLiteral("[Please convert answers in fractions to decimals.]")).fontOf(Helvetica, 12).multi().colour(palette::TwoPlayerFaint).hidden());
+    PLB_CONTROL(Canvas, Canvas3, canvas(428, 445, 149, 29).hidden());
+    PLB_CONTROL(Canvas, Canvas4, canvas(428, 185, 149, 29).hidden());
 
     // ---- Handlers ----------------------------------------------------------------------------
     void NameField2_TextChange();
@@ -119,7 +120,5 @@ public:
 
 protected:
     plb::WindowDesign design() const override;
-    std::vector<plb::ControlSpec> controlTable() const override;
     void bindEvents(plb::Bindings& b) override;
-    void attach(const plb::BuiltControls& c) override;
 };

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +47,8 @@ private slots:
 
     void returnAndEscapeInEachDialog_data();
     void returnAndEscapeInEachDialog();
+    void spaceAndTabNeverReachAButton_data();
+    void spaceAndTabNeverReachAButton();
     void infoBoxHoldsTheHelpAndInfoButtons_data();
     void infoBoxHoldsTheHelpAndInfoButtons();
     void aboutBoxLink();
@@ -384,6 +387,62 @@ void ShellTest::returnAndEscapeInEachDialog()
     press(w, Qt::Key(key));
     QCOMPARE(!open(), closes);
     // A key never quits.
+    QVERIFY(exits.isEmpty());
+    QCOMPARE(t->m1().switch_, 0);
+}
+
+void ShellTest::spaceAndTabNeverReachAButton_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* w : {"Window1", "Window2", "QuitDialogBox", "QuitDialogBox2", "InfoBox", "AboutBox"})
+        QTest::newRow(w) << w;
+}
+
+void ShellTest::spaceAndTabNeverReachAButton()
+{
+    QFETCH(QString, window);
+    Window1& w1 = startUp();
+    plb::Window* w = &w1;
+    if (window == QLatin1String("Window2")) {
+        w = &instance<Window2>();
+        w1.hide();
+        w->show();
+    } else if (window == QLatin1String("QuitDialogBox")) {
+        w = &instance<QuitDialogBox>();
+    } else if (window == QLatin1String("QuitDialogBox2")) {
+        w = &instance<QuitDialogBox2>();
+    } else if (window == QLatin1String("InfoBox")) {
+        w = &instance<InfoBox>();
+    } else if (window == QLatin1String("AboutBox")) {
+        w = &instance<AboutBox>();
+    }
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    QList<QSignalSpy*> clicks;
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        b->setEnabled(true);
+        b->setVisible(true);
+        clicks << new QSignalSpy(b, &QPushButton::clicked);
+    }
+    QVERIFY(!clicks.isEmpty());
+    QPointer<plb::Window> alive(w);
+    // Tab all the way round, then Space wherever the focus is.
+    QSet<QWidget*> visited;
+    for (int i = 0; i < 40; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(!qobject_cast<QPushButton*>(focus), qPrintable(focus ? focus->objectName() : QString()));
+        visited.insert(focus);
+        press(w, Qt::Key_Tab);
+    }
+    if (window.startsWith(QLatin1String("Window")))
+        QVERIFY(visited.size() > 1);   // the walk went from field to field
+    press(w, Qt::Key_Space);
+    QVERIFY(alive);
+    for (QSignalSpy* spy : clicks)
+        QCOMPARE(spy->count(), 0);
+    qDeleteAll(clicks);
+    QVERIFY(alive);
     QVERIFY(exits.isEmpty());
     QCOMPARE(t->m1().switch_, 0);
 }

@@ -9,7 +9,7 @@
 #include "equationchecker.h"
 #include "generators/levelsums.h"
 #include "platform/numbertext.h"
-#include "questiontidy.h"
+#include "practice/questionflow.h"
 
 using plbtest::Rational;
 using plbtest::SolutionSet;
@@ -96,7 +96,7 @@ QString faultOf(const SumRecord& q, int w, bool average, bool inequality)
     if (!parsed)
         return QStringLiteral("raw text unreadable: ") + error;
     const SolutionSet s = plbtest::solve(*parsed);
-    const auto shown = plbtest::solveQuestion(plbtest::tidiedQuestion(q.Eq1), &error);
+    const auto shown = plbtest::solveQuestion(plb::tidiedQuestion(q.Eq1), &error);
     if (!shown)
         return QStringLiteral("shown text unreadable: ") + error;
     if (shown->toString() != s.toString())
@@ -326,7 +326,7 @@ void LevelSumsTest::workedQuestions()
     QCOMPARE(q.Ans1, x);
 
     // The checker agrees, on the raw and on the shown text.
-    for (const QString& text : {q.Eq1, plbtest::tidiedQuestion(q.Eq1)}) {
+    for (const QString& text : {q.Eq1, plb::tidiedQuestion(q.Eq1)}) {
         QString error;
         const auto s = plbtest::solveQuestion(text, &error);
         QVERIFY2(s, qPrintable(error));
@@ -580,7 +580,7 @@ void LevelSumsTest::manyDistinctQuestions()
     MakerFixture f(99, relation);
     QSet<QString> texts;
     for (int i = 0; i < 20000; ++i)
-        texts.insert(plbtest::tidiedQuestion(f.make(average, relation).Eq1));
+        texts.insert(plb::tidiedQuestion(f.make(average, relation).Eq1));
     qInfo("%s %s: %lld distinct shown texts in 20000 questions", average ? "Level2Sums" : "Level1Sums",
           relation.isEmpty() ? "equations" : qPrintable(relation), static_cast<long long>(texts.size()));
     QVERIFY(texts.size() > 2000);

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -24,19 +25,28 @@ public:
     bool refuseKeys = false;
     bool refuseClose = false;
 
-    StaticText Title;
-    PushButton OkButton, CancelButton, Disabled, Hidden;
-    CheckBox Tick;
-    RadioButton RadioA, RadioB;
-    PopupMenu Choice;
-    TextField Field;
-    ImageWell Wells[4];
-    Canvas Board;
-    TabPanel Tabs;
-    StaticText OnPage2;
-    RectangleControl Box;
-    StaticText InBox;
-    TimerControl Clock;
+    Fixture();
+
+    PLB_CONTROL(StaticText, Title, staticText(10, 10, 200, 20, "Fish && Chips\rSecond line").fontOf(Helvetica, 14, true).colour(24, 34, 205).multi());
+    PLB_CONTROL(PushButton, OkButton, pushButton(300, 260, 80, 20, "OK").defaultButton());
+    PLB_CONTROL(PushButton, CancelButton, pushButton(210, 260, 80, 20, "Cancel").cancelButton());
+    PLB_CONTROL(PushButton, Disabled, pushButton(120, 260, 80, 20, "Off").disabled());
+    PLB_CONTROL(PushButton, Hidden, pushButton(30, 260, 80, 20, "Hidden").hidden().defaultButton());
+    PLB_CONTROL(CheckBox, Tick, checkBox(10, 40, 18, 18));
+    PLB_CONTROL(RadioButton, RadioA, radioButton(40, 40, 18, 18));
+    PLB_CONTROL(RadioButton, RadioB, radioButton(60, 40, 18, 18).ticked());
+    PLB_CONTROL(PopupMenu, Choice, popupMenu(90, 40, 120, 20, {"One", "Two"}).selected(1));
+    PLB_CONTROL(TextField, Field, textField(10, 70, 100, 22).limit(5));
+    PLB_CONTROL_ARRAY(ImageWell, Wells, 4,
+        imageWell(1, 10, 100, 32, 32, "pic1"),
+        imageWell(2, 50, 100, 32, 32, "pic2"),
+        imageWell(3, 90, 100, 32, 32, "missing"));
+    PLB_CONTROL(Canvas, Board, canvas(150, 100, 100, 50));
+    PLB_CONTROL(TabPanel, Tabs, tabPanel(10, 150, 200, 100, {"First", "Second"}));
+    PLB_CONTROL(StaticText, OnPage2, staticText(20, 190, 100, 20, "page two").in("Tabs", 1));
+    PLB_CONTROL(RectangleControl, Box, rectangle(260, 150, 120, 90).fill(200, 220, 240).border(2, Qt::red));
+    PLB_CONTROL(StaticText, InBox, staticText(270, 160, 100, 20, "inside").in("Box"));
+    PLB_CONTROL(TimerControl, Clock, timer(50));
 
     void Event_Open() { log << "Event_Open"; }
     bool Event_CancelClose(bool) { log << "Event_CancelClose"; return refuseClose; }
@@ -69,30 +79,10 @@ protected:
         return d;
     }
 
+    // A row of a table, as pages give their controls: made after the declared controls.
     std::vector<ControlSpec> controlTable() const override
     {
-        return {
-            staticText("Title", 10, 10, 200, 20, "Fish && Chips\rSecond line").fontOf("Helvetica", 14, true).colour(24, 34, 205).multi(),
-            pushButton("OkButton", 300, 260, 80, 20, "OK").defaultButton(),
-            pushButton("CancelButton", 210, 260, 80, 20, "Cancel").cancelButton(),
-            pushButton("Disabled", 120, 260, 80, 20, "Off").disabled(),
-            pushButton("Hidden", 30, 260, 80, 20, "Hidden").hidden().defaultButton(),
-            checkBox("Tick", 10, 40, 18, 18),
-            radioButton("RadioA", 40, 40, 18, 18),
-            radioButton("RadioB", 60, 40, 18, 18).ticked(),
-            popupMenu("Choice", 90, 40, 120, 20, {"One", "Two"}).selected(1),
-            textField("Field", 10, 70, 100, 22).limit(5),
-            imageWell("Wells", 1, 10, 100, 32, 32, "pic1"),
-            imageWell("Wells", 2, 50, 100, 32, 32, "pic2"),
-            imageWell("Wells", 3, 90, 100, 32, 32, "missing"),
-            canvas("Board", 150, 100, 100, 50),
-            tabPanel("Tabs", 10, 150, 200, 100, {"First", "Second"}),
-            staticText("OnPage2", 20, 190, 100, 20, "page two").in("Tabs", 1),
-            rectangle("Box", 260, 150, 120, 90).fill(200, 220, 240).border(2, Qt::red),
-            staticText("InBox", 270, 160, 100, 20, "inside").in("Box"),
-            line("Rule", 10, 255, 390, 255, Qt::white),
-            timer("Clock", 50),
-        };
+        return {line("Rule", 10, 255, 390, 255, Qt::white)};
     }
 
     void bindEvents(Bindings& b) override
@@ -119,29 +109,74 @@ protected:
         PLB_BIND(b, Board_MouseUp);
         PLB_BIND(b, Clock_Action);
     }
+};
 
-    void attach(const BuiltControls& c) override
+Fixture::Fixture() = default;
+
+// Windows with a mistake in their declarations; building any of them must stop the program.
+class HandlerForNothing : public Window {
+    Q_OBJECT
+public:
+    HandlerForNothing();
+    PLB_CONTROL(PushButton, Go, pushButton(10, 10, 60, 20, "Go"));
+    void Go_Action() {}
+    void Stop_Action() {}   // no control is called Stop
+
+protected:
+    WindowDesign design() const override { return WindowDesign(QStringLiteral("Mistake"), 100, 50); }
+    void bindEvents(Bindings& b) override
     {
-        PLB_ATTACH(c, Title);
-        PLB_ATTACH(c, OkButton);
-        PLB_ATTACH(c, CancelButton);
-        PLB_ATTACH(c, Disabled);
-        PLB_ATTACH(c, Hidden);
-        PLB_ATTACH(c, Tick);
-        PLB_ATTACH(c, RadioA);
-        PLB_ATTACH(c, RadioB);
-        PLB_ATTACH(c, Choice);
-        PLB_ATTACH(c, Field);
-        for (int i = 1; i <= 3; ++i)
-            Wells[i] = c.get<ImageWell>("Wells", i);
-        PLB_ATTACH(c, Board);
-        PLB_ATTACH(c, Tabs);
-        PLB_ATTACH(c, OnPage2);
-        PLB_ATTACH(c, Box);
-        PLB_ATTACH(c, InBox);
-        PLB_ATTACH(c, Clock);
+        PLB_BIND(b, Go_Action);
+        PLB_BIND(b, Stop_Action);
     }
 };
+HandlerForNothing::HandlerForNothing() = default;
+
+class EventForNothing : public Window {
+    Q_OBJECT
+public:
+    EventForNothing();
+    PLB_CONTROL(StaticText, Go, staticText(10, 10, 60, 20, "Go"));
+    void Go_Change() {}     // a static text has no Change event
+
+protected:
+    WindowDesign design() const override { return WindowDesign(QStringLiteral("Mistake"), 100, 50); }
+    void bindEvents(Bindings& b) override { PLB_BIND(b, Go_Change); }
+};
+EventForNothing::EventForNothing() = default;
+
+class HandleOfAnotherKind : public Window {
+    Q_OBJECT
+public:
+    HandleOfAnotherKind();
+    PLB_CONTROL(PushButton, Go, staticText(10, 10, 60, 20, "Go"));
+
+protected:
+    WindowDesign design() const override { return WindowDesign(QStringLiteral("Mistake"), 100, 50); }
+};
+HandleOfAnotherKind::HandleOfAnotherKind() = default;
+
+class HandleOfNoControl : public Window {
+    Q_OBJECT
+public:
+    StaticText Gone;
+
+protected:
+    WindowDesign design() const override { return WindowDesign(QStringLiteral("Mistake"), 100, 50); }
+    std::vector<ControlSpec> controlTable() const override { return {staticText("There", 10, 10, 60, 20)}; }
+    void controlsBuilt(const BuiltControls& c) override { Gone = c.get<StaticText>("Gone"); }
+};
+
+// Builds the window named on the command line (in a child process of the test).
+int buildMistake(const QByteArray& which)
+{
+    plbtest::TestContext tc;
+    if (which == "HandlerForNothing") instance<HandlerForNothing>();
+    else if (which == "EventForNothing") instance<EventForNothing>();
+    else if (which == "HandleOfAnotherKind") instance<HandleOfAnotherKind>();
+    else if (which == "HandleOfNoControl") instance<HandleOfNoControl>();
+    return 0;
+}
 
 QPixmap solid(const QColor& c)
 {
@@ -171,6 +206,8 @@ private slots:
     void refusedCloseKeepsTheWindow();
     void timerFires();
     void textSitsOnItsDesignBaseline();
+    void aMistakeInTheDeclarationsStopsTheBuild_data();
+    void aMistakeInTheDeclarationsStopsTheBuild();
 
 private:
     std::unique_ptr<plbtest::TestContext> tc;
@@ -250,6 +287,9 @@ void ControlsTest::createsInTableOrder()
     QVERIFY(at("OkButton") < at("Tick"));
     QVERIFY(at("Tick") < at("Field"));
     QVERIFY(at("Field") < at("Box"));
+    // The rows of a table come after the declared controls, found by name.
+    QVERIFY(at("Box") < at("Rule"));
+    QCOMPARE(f.controls().get<LineControl>("Rule").colour(), QColor(Qt::white));
 
     // Focus follows the same order.
     f.Tick.setFocus();
@@ -446,5 +486,35 @@ void ControlsTest::textSitsOnItsDesignBaseline()
     QCOMPARE(lowest - TextLabel::Overhang + 1, designAscent(20));
 }
 
-QTEST_MAIN(ControlsTest)
+void ControlsTest::aMistakeInTheDeclarationsStopsTheBuild_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("handler named after no control") << "HandlerForNothing" << "handlers bound to nothing: Stop_Action";
+    QTest::newRow("handler for an event the control lacks") << "EventForNothing" << "handlers bound to nothing: Go_Change";
+    QTest::newRow("handle of another kind") << "HandleOfAnotherKind" << "Go is declared with the handle of another kind";
+    QTest::newRow("handle that finds no control") << "HandleOfNoControl" << "No control Gone";
+}
+
+void ControlsTest::aMistakeInTheDeclarationsStopsTheBuild()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, message);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--build-mistake"), window});
+    QVERIFY(child.waitForFinished(20000));
+    const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, qPrintable(err));
+    QVERIFY2(err.contains(message), qPrintable(err));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--build-mistake")
+        return buildMistake(argv[2]);
+    ControlsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_controls.moc"

@@ -1,6 +1,7 @@
 #include "doubles.h"
 
 #include <QtTest>
+#include <algorithm>
 
 namespace plbtest {
 
@@ -32,7 +33,14 @@ void RecordingGraphics::drawString(const QString& text, int x, int y)
 {
     DrawCall c{QStringLiteral("text"), text, x, y};
     c.font = font_; c.size = size_; c.bold = bold_; c.italic = italic_; c.underline = underline_;
+    c.colour = colour_;
     calls.push_back(c);
+}
+
+void RecordingGraphics::drawStringWrapped(const QString& text, int x, int y, int wrapWidth)
+{
+    drawString(text, x, y);
+    calls.back().wrap = std::max(0, wrapWidth);
 }
 
 void RecordingGraphics::drawLine(int x1, int y1, int x2, int y2)

@@ -79,9 +79,12 @@ struct DrawCall {
     QString font;
     int size = 0;
     bool bold = false, italic = false, underline = false;
+    QColor colour = Qt::black;   // the colour set when the text was drawn
+    int wrap = 0;                // the wrap width of drawStringWrapped; 0 for drawString
 };
 
 // Graphics that records what is drawn; text widths are 6 units a character by default.
+// A wrapped text is recorded as one call, whole, with its wrap width.
 class RecordingGraphics : public plb::Graphics {
 public:
     std::vector<DrawCall> calls;
@@ -93,11 +96,12 @@ public:
     void setBold(bool on) override { bold_ = on; }
     void setItalic(bool on) override { italic_ = on; }
     void setUnderline(bool on) override { underline_ = on; }
-    void setForeColor(const QColor&) override {}
+    void setForeColor(const QColor& colour) override { colour_ = colour; }
     QString textFont() const override { return font_; }
     int textSize() const override { return size_; }
     bool bold() const override { return bold_; }
     void drawString(const QString& text, int x, int y) override;
+    void drawStringWrapped(const QString& text, int x, int y, int wrapWidth) override;
     double stringWidth(const QString& text) const override { return charWidth * text.size(); }
     void drawLine(int x1, int y1, int x2, int y2) override;
     void fillRect(int x, int y, int w, int h) override;
@@ -112,6 +116,7 @@ private:
     QString font_ = QStringLiteral("System");
     int size_ = 12;
     bool bold_ = false, italic_ = false, underline_ = false;
+    QColor colour_ = Qt::black;
 };
 
 class RecordingPrintJob : public plb::PrintJob {

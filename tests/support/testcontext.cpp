@@ -51,6 +51,8 @@ void TestContext::reset()
     urls->opened.clear();
     printing->setupsSeen.clear();
     printing->pages.calls.clear();
+    printing->pages.pageW = 612;
+    printing->pages.pageH = 792;
     printing->printDialogs = 0;
     printing->setupAnswer.clear();
     printing->printConfirmed = true;

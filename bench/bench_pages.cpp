@@ -1,0 +1,66 @@
+// Opening a tutorial page of 100 rows: building its window and controls and showing it. A page
+// must open well within the blink of a pupil's eye (20 ms here).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/runcontext.h"
+#include "platform/window.h"
+#include "tutorial/pagerows.h"
+#include "tutorial/tutorialpage.h"
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_pages";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication a(argc, argv);
+    static RunContext context(Services::live());
+    return a;
+}
+
+// Step lines, red terms over them, explanations and fraction bars, as a worked-example page has.
+std::vector<plb::ControlSpec> hundredRows()
+{
+    using namespace pagerows::example;
+    static std::vector<QByteArray> names;
+    static std::vector<Row> rows;
+    if (rows.empty()) {
+        for (int i = 0; i < 100; ++i)
+            names.push_back("StaticText" + QByteArray::number(i + 1));
+        for (int i = 0; i < 100; ++i) {
+            const int top = 6 + (i / 4) * 15;
+            switch (i % 4) {
+            case 0: rows.push_back({i + 1, names[i].constData(), text, 20, top, 169, 18, 12, black, plain, multi, "", "3x + 8          =  14"}); break;
+            case 1: rows.push_back({i + 1, names[i].constData(), text, 62, top, 20, 11, 12, red, plain, multi, names[i - 1].constData(), "– 8"}); break;
+            case 2: rows.push_back({i + 1, names[i].constData(), text, 232, top - 4, 230, 20, 10, blue, plain, single, "", "[Subtract 8 from each side.]\r"}); break;
+            default: rows.push_back({i + 1, names[i].constData(), line, 20, top + 11, 13, 0, 0, red, plain, none, "", ""}); break;
+            }
+        }
+    }
+    return controls(rows);
+}
+
+void openPageOf100Rows(benchmark::State& state)
+{
+    app();
+    PageDefinition d;
+    d.name = QStringLiteral("HelpWindow2");
+    d.controls(hundredRows);
+    for (auto _ : state) {
+        auto& w = plb::WindowRegistry::instance(QStringLiteral("HelpWindow2"), [&d] { return new TutorialPage(d); });
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        plb::WindowRegistry::destroyAll();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(&w);
+    }
+}
+BENCHMARK(openPageOf100Rows)->Unit(benchmark::kMillisecond);
+
+} // namespace
