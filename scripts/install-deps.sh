@@ -7,6 +7,7 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
   fonts-urw-base35 fonts-dejavu-core
+  poppler-utils
   libbenchmark-dev
   xvfb xauth imagemagick
 )

@@ -105,6 +105,8 @@ public:
     explicit QtPrintJob(std::unique_ptr<QPrinter> printer)
         : printer_(std::move(printer)), painter_(printer_.get())
     {
+        if (!painter_.isActive())
+            return;
         const double scale = printer_->resolution() / 72.0;
         painter_.scale(scale, scale);
         const QRectF page = printer_->pageLayout().paintRectPoints();
@@ -113,6 +115,8 @@ public:
         graphics_ = std::make_unique<PainterGraphics>(painter_, width_, height_);
     }
     ~QtPrintJob() override { finish(); }
+
+    bool started() const { return painter_.isActive(); }
 
     Graphics& graphics() override { return *graphics_; }
     void newPage() override { printer_->newPage(); }
@@ -132,16 +136,30 @@ private:
 
 std::unique_ptr<PrintJob> startPrintJob(std::unique_ptr<QPrinter> printer)
 {
-    return std::make_unique<QtPrintJob>(std::move(printer));
+    auto job = std::make_unique<QtPrintJob>(std::move(printer));
+    if (!job->started())
+        return nullptr;
+    return job;
+}
+
+std::unique_ptr<QPrinter> QtPrinting::newPrinter(const QString& setup)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // 72 dots an inch: the printer's units are points, the units of every report.
+    printer->setResolution(72);
+    printer->setDocName(QStringLiteral("Pellumbrastine report"));
+    applyPageSetup(*printer, setup);
+    return printer;
 }
 
 std::unique_ptr<PrintJob> QtPrinting::printDialog(const QString& setup)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    applyPageSetup(*printer, setup);
+    std::unique_ptr<QPrinter> printer = newPrinter(setup);
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
+    // A job that cannot start (a file that cannot be written, a printer gone) prints nothing:
+    // the report then goes on as after a cancelled dialog, never as if it had been printed.
     return startPrintJob(std::move(printer));
 }
 

@@ -58,12 +58,17 @@ public:
     QString pageSetupDialog(const QString& setup) override;
     std::unique_ptr<PrintJob> printDialog(const QString& setup) override;
 
+    // A printer at 72 dots an inch, so that its units are points, with the stored page setup
+    // (none when empty).
+    static std::unique_ptr<QPrinter> newPrinter(const QString& setup);
+
     // The page setup as a storable text, and back.
     static QString pageSetupText(const QPageLayout& layout);
     static void applyPageSetup(QPrinter& printer, const QString& setup);
 };
 
-// A print job on a QPrinter, drawn at 72 units an inch so that design units are points.
+// A print job on a QPrinter, drawn at 72 units an inch so that design units are points; nothing
+// when the printer cannot start (its output file cannot be written, for instance).
 std::unique_ptr<PrintJob> startPrintJob(std::unique_ptr<QPrinter> printer);
 
 } // namespace plb

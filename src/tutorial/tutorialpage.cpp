@@ -38,6 +38,7 @@ const PageBook& PageBook::book()
             PageDefinition& d = b.page(name);
             d.size(680, 510).background(QColor(0xA3, 0xF4, 0xFF));
             d.frame.buttonsVisible = true;
+            d.frame.closeIsCancel = false;
             d.backAt(495, 480).closeAt(554, 480).nextAt(613, 480);
         }
         b.page(QStringLiteral("Revision")).withoutBack();
@@ -124,7 +125,9 @@ std::vector<ControlSpec> TutorialPage::controlTable() const
         table.back().visible = f.buttonsVisible;
     }
     if (f.close.isValid())
-        table.push_back(button("CButton", f.close, "Close").cancelButton());
+        table.push_back(button("CButton", f.close, "Close"));
+    if (f.close.isValid() && f.closeIsCancel)
+        table.back().cancelButton();
     if (f.next.isValid()) {
         table.push_back(button("NextButton", f.next, "Next"));
         table.back().visible = f.buttonsVisible;

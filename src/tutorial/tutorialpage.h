@@ -26,6 +26,7 @@ struct PageFrame {
     QRect close{386, 406, 52, 18};
     QRect next{445, 406, 52, 18};
     bool buttonsVisible = false;   // Back and Next shown from the start (the revision pages)
+    bool closeIsCancel = true;     // Escape presses Close
 };
 
 struct PageDefinition {

@@ -13,6 +13,8 @@ private slots:
     void pageSetupSurvivesAsText();
     void emptySetupKeepsThePrinterDefaults();
     void printsPagesInPoints();
+    void printerOfTheProgramRunsInPoints();
+    void jobThatCannotStartIsNoJob();
 };
 
 void PrintingTest::pageSetupSurvivesAsText()
@@ -69,6 +71,25 @@ void PrintingTest::printsPagesInPoints()
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+}
+
+void PrintingTest::printerOfTheProgramRunsInPoints()
+{
+    const std::unique_ptr<QPrinter> printer =
+        plb::QtPrinting::newPrinter(QStringLiteral("size=Letter;orientation=landscape;margins=36,36,36,36"));
+    QCOMPARE(printer->resolution(), 72);
+    QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::Letter);
+    QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+void PrintingTest::jobThatCannotStartIsNoJob()
+{
+    QTemporaryDir dir;
+    auto printer = plb::QtPrinting::newPrinter(QString());
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(dir.filePath(QStringLiteral("no such folder/report.pdf")));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QVERIFY(!plb::startPrintJob(std::move(printer)));
 }
 
 QTEST_MAIN(PrintingTest)

@@ -1,5 +1,8 @@
 #include "doubles.h"
 
+#include "platform/qtservices.h"
+
+#include <QPrinter>
 #include <QtTest>
 #include <algorithm>
 
@@ -79,6 +82,15 @@ std::unique_ptr<plb::PrintJob> FakePrinting::printDialog(const QString& setup)
     if (!printConfirmed)
         return nullptr;
     return std::make_unique<RecordingPrintJob>(&pages);
+}
+
+std::unique_ptr<plb::PrintJob> PdfPrinting::printDialog(const QString& setup)
+{
+    ++printDialogs;
+    std::unique_ptr<QPrinter> printer = plb::QtPrinting::newPrinter(setup);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return plb::startPrintJob(std::move(printer));
 }
 
 } // namespace plbtest

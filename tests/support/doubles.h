@@ -143,6 +143,16 @@ public:
     std::unique_ptr<plb::PrintJob> printDialog(const QString& setup) override;
 };
 
+// Printing whose print dialog is confirmed at once, onto a real PDF file at `path`, with the
+// program's own printer set-up: a real print run without a dialog.
+class PdfPrinting : public plb::Printing {
+public:
+    QString path;
+    int printDialogs = 0;
+    QString pageSetupDialog(const QString& setup) override { return setup; }
+    std::unique_ptr<plb::PrintJob> printDialog(const QString& setup) override;
+};
+
 class FixedTextMeasurer : public plb::TextMeasurer {
 public:
     double charWidth = 7;

@@ -123,7 +123,8 @@ void PagesTest::everyPageOpensWithItsFrame()
         const bool inequality = name.startsWith(QLatin1String("iHelpWin"));
         if (name.startsWith(QLatin1String("HelpWindow")) || inequality)
             QCOMPARE(p->windowTitle(), inequality ? QStringLiteral("Inequalities") : QStringLiteral("Pellumbrastine"));
-        QVERIFY(p->CButton.visible() && p->CButton.isCancel());
+        QVERIFY(p->CButton.visible());
+        QCOMPARE(p->CButton.isCancel(), !name.startsWith(QLatin1String("Revision")));
         // No control of the content reaches into the row of buttons.
         const int buttonTop = p->CButton.widget()->geometry().top();
         for (const BuiltControls::Entry& e : p->controls().entries())
