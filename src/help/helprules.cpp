@@ -1,5 +1,7 @@
 #include "help/helprules.h"
 
+#include "app/palette.h"
+
 using namespace optionrules;
 
 namespace helprules {
@@ -24,9 +26,9 @@ HelpPanel designPanel()
     HelpPanel p;
     p.panel.levelEnabled = {false, true, true, true};
     for (int i = 1; i <= 3; ++i)
-        p.panel.levelColour[i] = DesignLevelGrey;
+        p.panel.levelColour[i] = palette::DesignLevelGrey;
     for (int i = 1; i <= 5; ++i)
-        p.panel.numberColour[i] = DesignNumberGrey;
+        p.panel.numberColour[i] = palette::DesignNumberGrey;
     p.description = NothingSelected;
     return p;
 }

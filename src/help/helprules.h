@@ -18,9 +18,6 @@ struct HelpPanel {
     bool operator==(const HelpPanel&) const = default;
 };
 
-// The design colours, shown until a rule first writes a label.
-inline const QColor DesignLevelGrey(170, 170, 170);
-inline const QColor DesignNumberGrey(178, 178, 178);
 inline const QString NothingSelected = QStringLiteral("(No option has been selected.)");
 
 // The panel as the window is built: no level, every box unticked and disabled, design colours.

@@ -1,103 +1,38 @@
 #include "help/mainhelp.h"
 
-#include "help/helptexts.h"
-
 using namespace plb;
 using helprules::HelpPanel;
 
-namespace {
+MainHelp::MainHelp() = default;
 
-const QString Sys = QStringLiteral("System");
-const QString Helv = QStringLiteral("Helvetica");
-const QString Arial = QStringLiteral("Arial");
-const QColor Blue(24, 34, 205);
-const QColor Navy(0, 0, 128);
-const QColor DescriptionBlue(0, 64, 128);
-const QColor TypePurple(172, 16, 229);
-const QColor PanelFill(161, 219, 214);
-
-const QString IllustrationOnly = QStringLiteral("This button is for illustration only.");
-const QString SeeNotes = QStringLiteral("This button is for illustration only. Click to see notes.");
-const QString BoxNotes = QStringLiteral("This checkbox is for illustration only. Click to see notes.");
-
-// Every control but the Close button and the panel itself lies on one tab page.
-enum Tab { Tutorial, Practice, Help, Awards, Support };
-
-ControlSpec onTab(ControlSpec s, Tab tab)
+ControlSpec MainHelp::typeBox(int left)
 {
-    return s.in(QStringLiteral("TabPanel1"), tab);
+    return inPanel(checkBox(left, 225, 15, 15).fontOf(Arial, 12).disabled().tip(QStringLiteral("This checkbox is for illustration only. Click to see notes.")));
 }
 
-ControlSpec typeBox(const char* name, int left)
+ControlSpec MainHelp::numberLabel(int left, const char* number)
 {
-    return onTab(checkBox(QString::fromLatin1(name), left, 225, 15, 15).fontOf(Arial, 12).disabled().tip(BoxNotes), Practice);
+    return onTab(staticText(left, 240, 15, 15, QString::fromLatin1(number)).fontOf(Helvetica, 12, true).colour(palette::DesignNumberGrey), Practice);
 }
 
-ControlSpec numberLabel(const char* name, int left, const char* number)
+ControlSpec MainHelp::picture(int left, int top, const char* name)
 {
-    return onTab(staticText(QString::fromLatin1(name), left, 240, 15, 15, QString::fromLatin1(number))
-                     .fontOf(Helv, 12, true).colour(helprules::DesignNumberGrey), Practice);
+    return onTab(imageWell(-1, left, top, 32, 32, QString::fromLatin1(name)), Awards);
 }
 
-ControlSpec picture(const char* name, int left, int top, const char* pictureName)
+QString MainHelp::illustrationOnly()
 {
-    return onTab(imageWell(QString::fromLatin1(name), -1, left, top, 32, 32, QString::fromLatin1(pictureName)), Awards);
+    return QStringLiteral("This button is for illustration only.");
 }
 
-} // namespace
+QString MainHelp::seeNotes()
+{
+    return QStringLiteral("This button is for illustration only. Click to see notes.");
+}
 
 WindowDesign MainHelp::design() const
 {
     return WindowDesign(QStringLiteral("Pellumbrastine Help"), 600, 450);
-}
-
-std::vector<ControlSpec> MainHelp::controlTable() const
-{
-    return {
-        pushButton("PushButton1", 515, 418, 69, 20, QStringLiteral("Close")).fontOf(Sys, 12).cancelButton(),
-        tabPanel("TabPanel1", 21, 10, 559, 405, {QStringLiteral("Tutorial"), QStringLiteral("Practice"), QStringLiteral("Help"), QStringLiteral("Awards"), QStringLiteral("Support")}).fontOf(Sys, 12),
-        onTab(staticText("StaticText1", 36, 50, 537, 362, helptexts::practice()).fontOf(Helv, 12).multi(), Practice),
-        onTab(rectangle("Rectangle1", 57, 128, 143, 126).fill(PanelFill).border(1, Qt::black), Practice),
-        onTab(radioButton("RadioButton1", 64, 180, 18, 18).fontOf(Arial, 12).tip(SeeNotes), Practice),
-        onTab(radioButton("RadioButton2", 64, 206, 18, 18).fontOf(Arial, 12).tip(SeeNotes), Practice),
-        onTab(staticText("StaticText10", 70, 128, 115, 28, QStringLiteral("Select Level:")).fontOf(Helv, 14, true).colour(Blue), Practice),
-        onTab(staticText("StaticText12", 90, 205, 86, 19, QStringLiteral("Challenging")).fontOf(Helv, 12, true).colour(helprules::DesignLevelGrey), Practice),
-        typeBox("CheckBox1", 83),
-        typeBox("CheckBox2", 105),
-        typeBox("CheckBox3", 127),
-        typeBox("CheckBox4", 149),
-        typeBox("CheckBox5", 171),
-        onTab(staticText("StaticText3", 90, 155, 73, 19, QStringLiteral("Easy")).fontOf(Helv, 12, true).colour(helprules::DesignLevelGrey), Practice),
-        onTab(staticText("StaticText11", 90, 179, 73, 19, QStringLiteral("Average")).fontOf(Helv, 12, true).colour(helprules::DesignLevelGrey), Practice),
-        onTab(staticText("StaticText4", 209, 137, 316, 139, helprules::NothingSelected).fontOf(Helv, 12).multi().colour(DescriptionBlue), Practice),
-        onTab(pushButton("StartButton", 223, 345, 98, 20, QStringLiteral("Practise Now")).fontOf(Sys, 12).defaultButton().tip(IllustrationOnly), Practice),
-        numberLabel("StaticText13", 87, "1"),
-        numberLabel("StaticText14", 109, "2"),
-        numberLabel("StaticText15", 131, "3"),
-        numberLabel("StaticText16", 153, "4"),
-        numberLabel("StaticText18", 175, "5"),
-        onTab(staticText("StaticText17", 57, 259, 141, 28).fontOf(Helv, 11).centred().multi().colour(TypePurple), Practice),
-        onTab(popupMenu("PopupMenu1", 59, 260, 140, 20, {QStringLiteral("With Simple Fractions"), QStringLiteral("Without Fractions")}).fontOf(Sys, 10).hidden().tip(QStringLiteral("This is for illustration only.")), Practice),
-        onTab(pushButton("PushButton3", 79, 345, 89, 20, QStringLiteral("2 Players")).fontOf(Sys, 12).tip(QStringLiteral("This button is for illustration only. Click the button on the main window if 2 persons are using this program to compete against each other.")), Practice),
-        onTab(staticText("StaticText6", 211, 241, 351, 39, helptexts::inequalityNote()).fontOf(Sys, 12).multi(), Practice),
-        onTab(line("Line4", 62, 151, 197, 151), Practice),
-        onTab(line("Line5", 61, 198, 196, 198), Practice),
-        onTab(line("Line1", 62, 174, 197, 174), Practice),
-        onTab(staticText("StaticText2", 35, 50, 517, 356, helptexts::tutorial()).fontOf(Helv, 12).multi(), Tutorial),
-        onTab(staticText("StaticText93", 57, 239, 468, 130, helptexts::tutorialSummary()).fontOf(Arial, 12).multi().colour(Navy), Tutorial),
-        onTab(pushButton("PushButton2", 121, 205, 76, 20, QStringLiteral("Teach Me")).fontOf(Sys, 12).tip(IllustrationOnly), Tutorial),
-        onTab(popupMenu("PopupMenu2", 84, 141, 145, 20, {QStringLiteral("Equations"), QStringLiteral("Inequalities")}).fontOf(Sys, 12), Tutorial),
-        onTab(staticText("StaticText7", 36, 50, 500, 330, helptexts::help()).fontOf(Helv, 12).multi(), Help),
-        onTab(pushButton("HelpButton", 116, 97, 76, 20, QStringLiteral("Help Me")).fontOf(Sys, 12).tip(IllustrationOnly), Help),
-        onTab(staticText("StaticText5", 36, 50, 528, 330, helptexts::support()).fontOf(Helv, 12).multi(), Support),
-        onTab(staticText("StaticText59", 40, 50, 529, 37, helptexts::awardsOpening()).fontOf(Helv, 12).multi(), Awards),
-        onTab(staticText("StaticText65", 98, 98, 346, 280, helptexts::awards()).fontOf(Helv, 12).multi(), Awards),
-        picture("Image10", 461, 97, "star"),
-        picture("Image20", 461, 151, "Medal"),
-        picture("Image30", 461, 204, "Cup"),
-        picture("Image40", 463, 255, "bomb"),
-        onTab(radioButton("RadioButton0", 64, 154, 18, 18), Practice),
-    };
 }
 
 void MainHelp::bindEvents(Bindings& b)
@@ -125,33 +60,6 @@ void MainHelp::bindEvents(Bindings& b)
     PLB_BIND(b, CheckBox5_MouseEnter);
     PLB_BIND(b, CheckBox5_Action);
     PLB_BIND(b, RadioButton0_Action);
-}
-
-void MainHelp::attach(const BuiltControls& c)
-{
-    PLB_ATTACH(c, PushButton1);
-    PLB_ATTACH(c, TabPanel1);
-    PLB_ATTACH(c, RadioButton0);
-    PLB_ATTACH(c, RadioButton1);
-    PLB_ATTACH(c, RadioButton2);
-    PLB_ATTACH(c, StaticText3);
-    PLB_ATTACH(c, StaticText11);
-    PLB_ATTACH(c, StaticText12);
-    PLB_ATTACH(c, CheckBox1);
-    PLB_ATTACH(c, CheckBox2);
-    PLB_ATTACH(c, CheckBox3);
-    PLB_ATTACH(c, CheckBox4);
-    PLB_ATTACH(c, CheckBox5);
-    PLB_ATTACH(c, StaticText13);
-    PLB_ATTACH(c, StaticText14);
-    PLB_ATTACH(c, StaticText15);
-    PLB_ATTACH(c, StaticText16);
-    PLB_ATTACH(c, StaticText18);
-    PLB_ATTACH(c, StaticText17);
-    PLB_ATTACH(c, StaticText4);
-    PLB_ATTACH(c, PopupMenu1);
-    PLB_ATTACH(c, PopupMenu2);
-    PLB_ATTACH(c, StartButton);
 }
 
 // ---- The option panel: read the controls, apply a rule, write back what changed ----------------

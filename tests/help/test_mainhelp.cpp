@@ -87,7 +87,7 @@ QString numberColours(MainHelp& w)
                                      w.StaticText16, w.StaticText18}) {
         const QColor c = t.textColour();
         s += c == Chosen ? 'R' : c == optionrules::NumberBlack ? 'B'
-           : c == optionrules::NumberGrey ? 'G' : c == helprules::DesignNumberGrey ? 'd' : '?';
+           : c == optionrules::NumberGrey ? 'G' : c == palette::DesignNumberGrey ? 'd' : '?';
     }
     return s;
 }
@@ -99,7 +99,7 @@ QString levelColours(MainHelp& w)
     for (const plb::StaticText& t : {w.StaticText3, w.StaticText11, w.StaticText12}) {
         const QColor c = t.textColour();
         s += c == Chosen ? 'R' : c == optionrules::LevelGrey ? 'g'
-           : c == helprules::DesignLevelGrey ? 'd' : '?';
+           : c == palette::DesignLevelGrey ? 'd' : '?';
     }
     return s;
 }
