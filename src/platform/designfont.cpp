@@ -19,7 +19,10 @@ QString installedFamily(const QString& designFamily)
     const QString key = designFamily.toLower();
     if (key == QLatin1String("system") || key == QLatin1String("geneva") || key.isEmpty())
         return QStringLiteral("DejaVu Sans");
-    return map.value(key, designFamily);
+    // Qt lists a family that several foundries make as "Family [foundry]", and not every
+    // foundry's files print (the Type 1 Dingbats do not): a family we know goes to its good face.
+    const QString family = key.section(QStringLiteral(" ["), 0, 0);
+    return map.value(family, designFamily);
 }
 
 QFont designFont(const FontStyle& style)

@@ -10,8 +10,10 @@ using namespace plb;
 namespace {
 // The faces whose tick and cross marks the report prints; the last one is this system's
 // Dingbats face.
-bool isGlyphFont(const QString& name)
+// Qt lists a family that several foundries make as "Family [foundry]"; the foundry does not matter.
+bool isGlyphFont(const QString& listed)
 {
+    const QString name = listed.section(QStringLiteral(" ["), 0, 0);
     return name == QLatin1String("Zapf Dingbats") || name == QLatin1String("Monotype Sorts")
         || name == QLatin1String("D050000L");
 }

@@ -156,6 +156,8 @@ void ShellTest::startUpSettings_data()
     QTest::newRow("no fonts") << QStringList() << "Geneva" << root << "X";
     QTest::newRow("no glyph font") << QStringList{"DejaVu Sans", "Nimbus Sans"} << "Geneva" << root << "X";
     QTest::newRow("this system's Dingbats") << QStringList{"DejaVu Sans", "D050000L", "Nimbus Sans"} << "D050000L" << tick << cross;
+    QTest::newRow("Dingbats as Qt lists it, with its foundry")
+        << QStringList{"DejaVu Sans", "D050000L [urw]", "D050000L [URW ]", "Nimbus Sans"} << "D050000L [URW ]" << tick << cross;
     QTest::newRow("glyph font at index 0") << QStringList{"Zapf Dingbats", "DejaVu Sans"} << "Zapf Dingbats" << tick << cross;
     QTest::newRow("the later one wins") << QStringList{"Monotype Sorts", "Arial", "Zapf Dingbats"} << "Zapf Dingbats" << tick << cross;
     QTest::newRow("the later one wins, other order") << QStringList{"Zapf Dingbats", "Monotype Sorts"} << "Monotype Sorts" << tick << cross;
