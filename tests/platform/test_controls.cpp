@@ -1,6 +1,7 @@
 // The control builder and window layer on a small window of our own.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -206,6 +207,7 @@ private slots:
     void refusedCloseKeepsTheWindow();
     void timerFires();
     void textSitsOnItsDesignBaseline();
+    void textLimitIsForTypingAndPasting();
     void linesAreDrawnWhole_data();
     void linesAreDrawnWhole();
     void aMistakeInTheDeclarationsStopsTheBuild_data();
@@ -486,6 +488,37 @@ void ControlsTest::textSitsOnItsDesignBaseline()
             if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 100)
                 lowest = y;
     QCOMPARE(lowest - TextLabel::Overhang + 1, designAscent(20));
+}
+
+void ControlsTest::textLimitIsForTypingAndPasting()
+{
+    Fixture& f = instance<Fixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    f.Field.setFocus();
+    QCOMPARE(f.Field.limitText(), 5);
+
+    // Text set by code shows whole, and typing on it is ignored.
+    f.Field.setText(QStringLiteral("abcdefgh"));
+    QCOMPARE(f.Field.text(), QStringLiteral("abcdefgh"));
+    QTest::keyClicks(f.Field.widget(), "x");
+    QCOMPARE(f.Field.text(), QStringLiteral("abcdefgh"));
+    // Once shorter than the limit, it takes typing up to the limit.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(f.Field.widget(), Qt::Key_Backspace);
+    QTest::keyClicks(f.Field.widget(), "xyz");
+    QCOMPARE(f.Field.text(), QStringLiteral("abcdx"));
+
+    // A paste goes in as far as there is room, at the caret.
+    f.Field.setText(QStringLiteral("ab"));
+    f.Field.setSelStart(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345"));
+    QTest::keyClick(f.Field.widget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.Field.text(), QStringLiteral("a123b"));
+    // Typing over a selection replaces it within the limit.
+    f.Field.edit()->selectAll();
+    QTest::keyClicks(f.Field.widget(), "123456");
+    QCOMPARE(f.Field.text(), QStringLiteral("12345"));
 }
 
 void ControlsTest::linesAreDrawnWhole_data()
