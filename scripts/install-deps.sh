@@ -10,6 +10,7 @@ packages=(
   poppler-utils
   libbenchmark-dev
   xvfb xauth imagemagick
+  poppler-utils
 )
 
 missing=()
