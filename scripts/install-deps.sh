@@ -10,7 +10,6 @@ packages=(
   poppler-utils
   libbenchmark-dev
   xvfb xauth imagemagick
-  poppler-utils
 )
 
 missing=()

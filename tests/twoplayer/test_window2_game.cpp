@@ -58,6 +58,7 @@ private slots:
     void aPlayerGoesOnAtTheirOwnPace();
     void limitRefusesEachPlayerInTurn();
     void fullStoreRefusesTheFirstPress();
+    void storeFillsToTwoHundredAndNoFurther_data();
     void storeFillsToTwoHundredAndNoFurther();
 
     void marking_data();
@@ -78,9 +79,11 @@ private slots:
 
 private:
     // The practice window with player 1 "Ann" at `level`, handed over to the two-player window.
-    Window2& handOver(int level = 1, bool inequalities = false, const QString& className = QString());
+    // Fractions are left out unless `fractions` (the over-a-number questions are tested elsewhere).
+    Window2& handOver(int level = 1, bool inequalities = false, const QString& className = QString(),
+                      bool fractions = false);
     // Player 2 "Ben" accepted and the game started.
-    Window2& startGame(int level = 1, bool inequalities = false);
+    Window2& startGame(int level = 1, bool inequalities = false, bool fractions = false);
     // Gives player k's current question a known answer, types `typed` and presses OK.
     void answer(Window2& w, int player, const QString& typed);
     SumRecord& current(Window2& w, int player);
@@ -97,15 +100,14 @@ void Window2GameTest::init()
     t.m1().Cros = QStringLiteral("✗");
 }
 
-Window2& Window2GameTest::handOver(int level, bool inequalities, const QString& className)
+Window2& Window2GameTest::handOver(int level, bool inequalities, const QString& className, bool fractions)
 {
     Window1& w1 = plb::instance<Window1>();
     w1.show();
     QTest::keyClicks(w1.NameField.widget(), "Ann");
     w1.ClassField.setText(className);
     click(level == 1 ? w1.RadioButton0 : level == 2 ? w1.RadioButton1 : w1.RadioButton2);
-    // Fractions out: the over-a-number questions are another window's concern.
-    w1.PopupMenu1.setListIndex(1);
+    w1.PopupMenu1.setListIndex(fractions ? 0 : 1);
     w1.PopupMenu2.setListIndex(inequalities ? 1 : 0);
     w1.PushButton1.press();
     Window2* w2 = plb::existing<Window2>();
@@ -117,9 +119,9 @@ Window2& Window2GameTest::handOver(int level, bool inequalities, const QString& 
     return *w2;
 }
 
-Window2& Window2GameTest::startGame(int level, bool inequalities)
+Window2& Window2GameTest::startGame(int level, bool inequalities, bool fractions)
 {
-    Window2& w = handOver(level, inequalities);
+    Window2& w = handOver(level, inequalities, QString(), fractions);
     QTest::keyClicks(w.NameField2.widget(), "Ben");
     w.PushButton5.press();
     w.StartButton.press();
@@ -359,10 +361,21 @@ void Window2GameTest::fullStoreRefusesTheFirstPress()
     QVERIFY(w.RorWStaticText1.text().startsWith(QStringLiteral("Maximum number of sums reached.")));
 }
 
-// A whole game to the end of the store: every path stops at question 200.
+// A whole game to the end of the store, every answer right: every path stops at question 200.
+void Window2GameTest::storeFillsToTwoHundredAndNoFurther_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("inequalities");
+    for (int level = 1; level <= 3; ++level)
+        for (const bool ineq : {false, true})
+            QTest::addRow("level %d, %s", level, ineq ? "inequalities" : "equations") << level << ineq;
+}
+
 void Window2GameTest::storeFillsToTwoHundredAndNoFurther()
 {
-    Window2& w = startGame();
+    QFETCH(int, level);
+    QFETCH(bool, inequalities);
+    Window2& w = startGame(level, inequalities, true);
     int presses = 0;
     while (w.ContinueButton1.visible() || w.OKButton1.visible() || w.ContinueButton2.visible()
            || w.OKButton2.visible()) {
@@ -370,7 +383,7 @@ void Window2GameTest::storeFillsToTwoHundredAndNoFurther()
             plb::PushButton& ok = k == 1 ? w.OKButton1 : w.OKButton2;
             plb::PushButton& cont = k == 1 ? w.ContinueButton1 : w.ContinueButton2;
             if (ok.visible())
-                answer(w, k, plb::numberText(current(w, k).Ans1));
+                answer(w, k, current(w, k).sd2 + plb::numberText(current(w, k).Ans1));
             if (cont.visible()) {
                 cont.press();
                 ++presses;
@@ -383,6 +396,9 @@ void Window2GameTest::storeFillsToTwoHundredAndNoFurther()
     QCOMPARE(w.P1Score, w.Sn1);
     QCOMPARE(w.P2Score, w.Sn2);
     QCOMPARE(w.P1Score1, 100.0);
+    QCOMPARE(w.P2Score1, 100.0);
+    QCOMPARE(w.ScoreText1.text(), QString::number(w.Sn1 * 10));
+    QCOMPARE(w.StaticText2.visible(), level == 3);
     QSet<QString> texts;
     for (int i = 1; i <= 200; ++i)
         texts.insert(t.m1().rec(i).Eq1);

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "equationchecker.h"
+#include "fractioncheck.h"
 #include "platform/numbertext.h"
 #include "practice/window1.h"
 #include "testcontext.h"
@@ -32,12 +33,14 @@ private:
     Window2& game(int level, bool inequalities, int fractions, int box);
 
     plbtest::TestContext t;
+    plbtest::FontWidthMeasurer widths;   // so that the drawn fractions can be read back
 };
 
 void Window2GetSumsTest::init()
 {
     t.reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    t.m1().measurer = &widths;
 }
 
 // The practice window's options as the pupil left them, and a two-player window.
@@ -68,10 +71,12 @@ void Window2GetSumsTest::questionsOfEveryOptionSet_data()
     QTest::addColumn<bool>("inequalities");
     for (const bool ineq : {false, true}) {
         const char* mode = ineq ? "inequalities" : "equations";
+        QTest::addRow("Easy with fractions, %s", mode) << 1 << 0 << 0 << ineq;
         QTest::addRow("Easy without fractions, %s", mode) << 1 << 1 << 0 << ineq;
+        QTest::addRow("Average with fractions, %s", mode) << 2 << 0 << 0 << ineq;
         QTest::addRow("Average without fractions, %s", mode) << 2 << 1 << 0 << ineq;
         // Challenging, by the type ticked: none, 2 and 3, 2, 3, 4, 5.
-        for (const int box : {23, 3})
+        for (const int box : {0, 23, 2, 3, 4, 5})
             QTest::addRow("Challenging type %d, %s", box, mode) << 3 << 0 << box << ineq;
     }
 }
@@ -86,6 +91,7 @@ void Window2GetSumsTest::questionsOfEveryOptionSet()
     Module1& m = t.m1();
 
     QSet<QString> texts;
+    int stackedQuestions = 0;
     for (int n = 1; n <= 199; ++n) {
         const int player = 1 + n % 2;
         m.Que = player;
@@ -116,8 +122,17 @@ void Window2GetSumsTest::questionsOfEveryOptionSet()
             QCOMPARE(QStringList({"<", ">", "≤", "≥"}).contains(q.sd1), true);
         else
             QVERIFY(q.sd1.isEmpty());
-        if (stacked)
+        if (box == 4)
+            QCOMPARE(m.b, 70.0);   // every question from the fraction branch
+        if (stacked) {
+            ++stackedQuestions;
+            plbtest::FractionCheck check;
+            check.inequality = inequalities;
+            check.allowFiveTenths = m.w == 10 || m.w == 11;
+            const QString fault = plbtest::fractionQuestionFault(q, widths, check);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("question %1 (form %2): %3").arg(n).arg(m.w).arg(fault)));
             continue;
+        }
 
         // A one-line question: tidied, shown as made, and solved by exactly its answer.
         const QString where = QStringLiteral("question %1: %2").arg(n).arg(q.Eq);
@@ -138,6 +153,10 @@ void Window2GetSumsTest::questionsOfEveryOptionSet()
                      qPrintable(where + " gives " + s->toString()));
     }
     QCOMPARE(w.Sn1 + w.Sn2, 199);
+    const bool fractionKinds = level < 3 ? fractions == 0 : box != 23 && box != 3;
+    QCOMPARE(stackedQuestions > 0, fractionKinds);
+    if (box == 4)
+        QCOMPARE(stackedQuestions, 199);
     // The captions and hints follow the mode, for both rows.
     QCOMPARE(w.Canvas3.visible(), inequalities);
     QCOMPARE(w.Canvas4.visible(), inequalities);
