@@ -245,6 +245,17 @@ private slots:
         QCOMPARE(p.statusLine().text(), CompletionText);
     }
 
+    // A press whose step is due when a mark shows finds it shown while the pointer rests on it.
+    void aMarkUnderThePointerStillCountsAsShown()
+    {
+        WorkedExamplePage& p = open("Revision101");
+        pressTimes(p, 1);
+        enter(p.text("StaticText32"));
+        pressTimes(p, 1);
+        QVERIFY(p.text("StaticText19").visible());
+        QCOMPARE(p.statusLine().text(), text(p.examples().hints[0].explanation));
+    }
+
     void pointerMovingOnAMarkKeepsItsExplanation()
     {
         WorkedExamplePage& p = open("Revision2");
