@@ -33,19 +33,6 @@ void drawQuestion(plb::Graphics& g, const SumRecord& q, bool fractions)
     }
 }
 
-bool practiceFractionsDrawn(int level, double b)
-{
-    switch (level) {
-    case 1:
-    case 2:
-        return b >= 0.6;
-    case 3:
-        return b >= 70;
-    default:
-        return false;
-    }
-}
-
 void drawSignHint(plb::Graphics& g, const QColor& grey)
 {
     g.setTextFont(QStringLiteral("Helvetica"));

@@ -18,10 +18,6 @@ namespace questiondrawing {
 
 void drawQuestion(plb::Graphics& g, const SumRecord& q, bool fractions);
 
-// Whether the practice window draws the stacked fractions of the question last made: the
-// questions its question flow sent to a fraction maker, told by the level and the kind draw b.
-bool practiceFractionsDrawn(int level, double b);
-
 // The two-line hint on typing "≤" and "≥", in grey.
 void drawSignHint(plb::Graphics& g, const QColor& grey);
 

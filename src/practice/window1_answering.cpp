@@ -9,6 +9,7 @@
 #include "platform/numbertext.h"
 #include "practice/answerrules.h"
 #include "practice/questiondrawing.h"
+#include "practice/questionflow.h"
 
 using namespace answerrules;
 
@@ -151,7 +152,9 @@ void Window1::Timer1_Action()
 void Window1::Canvas1_Paint(plb::Graphics& g)
 {
     Module1& m = mod();
-    questiondrawing::drawQuestion(g, m.cur(), questiondrawing::practiceFractionsDrawn(m.Level, m.b));
+    // The stacked fractions of the questions that the question flow sent to a fraction maker.
+    const bool fractions = plb::hasStackedFractions(m.Level, m.b, plb::PracticeWindowPolicy);
+    questiondrawing::drawQuestion(g, m.cur(), fractions);
     if (m.RFresh == 1) {
         // The whole window is painted once more after this paint, never inside it (one update
         // of the window covers every control in it).

@@ -626,13 +626,16 @@ void ChallengingSumsTest::drawsComeInOrder()
     QCOMPARE(m.rec(1).Eq1, QStringLiteral("2.5x -1.5 =7.25"));
     QCOMPARE(m.rec(1).C1, 1.0);
 
-    // Fractions: the whole answer, the numerator 3, its denominator draw, the maker draw.
+    // Fractions: the whole answer, the numerator 3, its denominator draw, the maker draw; then
+    // Fraction6Sums's own draws: the denominator 4 (so 3x), b -1, c 2.
     random.uniforms = setUp;
-    random.uniforms.insert(random.uniforms.end(), {0.8, 0.5, 0.75, 0.95});
+    random.uniforms.insert(random.uniforms.end(), {0.8, 0.5, 0.75, 0.95, 0.0, 0.1, 1 / 199.0, 0.9});
+    random.wholes = {4};
     plb::makeChallengingQuestion(m, plb::PracticeWindowPolicy);
     QVERIFY(random.exhausted());
-    QCOMPARE(m.rec(1).Ans1, 4.0);
-    QCOMPARE(m.rec(1).As1 + "/" + m.rec(1).As2, QStringLiteral("3/7"));
+    QCOMPARE(m.rec(1).As1 + "/" + m.rec(1).As2, QStringLiteral("3/4"));
+    QCOMPARE(m.rec(1).Eq1, QStringLiteral("3x/4- 1=2"));
+    QCOMPARE(m.w, 15);
 }
 
 void ChallengingSumsTest::manyQuestionsSolveToTheirAnswers_data()
@@ -655,9 +658,11 @@ void ChallengingSumsTest::manyQuestionsSolveToTheirAnswers()
     QFETCH(bool, practice);
     PlainPracticeOptions options = optionsFor(ticked, inequality);
     plbtest::SeededRandom random(99);
+    plbtest::FixedTextMeasurer measurer;   // the fraction makers measure their stacked fractions
     Module1 m;
     m.random = &random;
     m.options = &options;
+    m.measurer = &measurer;
     m.N = 1;
     const QStringList signs{QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("≤"), QStringLiteral("≥")};
     QSet<int> forms;

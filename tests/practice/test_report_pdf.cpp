@@ -1,6 +1,7 @@
 // A real printed report: a full session of 200 questions printed by the practice window's print
 // button to a PDF file, read back as text with pdftotext (poppler-utils).
 
+#include <QFontDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -63,14 +64,14 @@ void ReportPdfTest::fullSessionPrintsEveryQuestion()
     const QString path = pdf->path;
     std::unique_ptr<plb::Printing> fake = std::exchange(t->context->services.printing, std::move(pdf));
 
+    // The marks' font as the practice window picks it from this machine's fonts.
+    t->fonts->fonts = QFontDatabase::families();
     Window1& w = plb::instance<Window1>();
     w.NameField.setText(QStringLiteral("Zoë Kowalska"));
     w.ClassField.setText(QStringLiteral("8C"));
 
     Module1& m = t->m1();
-    m.Fon = QStringLiteral("D050000L [urw]");
-    m.Tik = QStringLiteral("\u2713");
-    m.Cros = QStringLiteral("\u2717");
+    QCOMPARE(m.Tik, QStringLiteral("\u2713"));
     m.L = QStringLiteral("Challenging: All types");
     m.PageSetup = QStringLiteral("size=A4;orientation=landscape;margins=36,36,36,36");
     QStringList questions;
@@ -112,6 +113,12 @@ void ReportPdfTest::fullSessionPrintsEveryQuestion()
     QVERIFY(text.contains(QStringLiteral("Your answer: x = 12.5")));
     QVERIFY(text.contains(QStringLiteral("RESULT: Sums done: 200; Sums correct: 134; Score: 67/100 Marks.")));
     QVERIFY(text.contains(QStringLiteral("Total time: 1:12:1. Average time per sum: 21.6 s.")));
+
+    // The marks print in the Dingbats face, whose own character map reads its tick and cross
+    // back as "3" and "7".
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Note: [\u27133] = correct; [\u27177] = wrong\\."))));
+    const QString fonts = run(QStringLiteral("pdffonts"), {path});
+    QVERIFY2(fonts.contains(QStringLiteral("D050000L")), qPrintable(fonts));
 
     // On the page of the stored setup: A4 landscape.
     const QString info = run(QStringLiteral("pdfinfo"), {path});

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "app/module1.h"
+#include "platform/numbertext.h"
 #include "platform/window.h"
 #include "practice/sessionreport.h"
 #include "practice/window1.h"
@@ -149,6 +150,7 @@ private slots:
     void hoverTexts_data();
     void hoverTexts();
     void fileMenuPrintsAndQuitNoLongerReminds();
+    void sessionAnsweredThenPrinted();
 
 private:
     std::unique_ptr<plbtest::TestContext> t;
@@ -746,6 +748,60 @@ void SessionReportTest::fileMenuPrintsAndQuitNoLongerReminds()
     QVERIFY(plb::existing<QuitDialogBox2>());
     QVERIFY(!plb::existing<QuitDialogBox>());
     QVERIFY(!plb::existing<QuitDialogBox2>()->StaticText1.visible());
+}
+
+// A pupil's session on the real window: name, Easy inequalities without fractions, three
+// questions answered (the second wrongly), then Print. The report shows what the marking kept.
+void SessionReportTest::sessionAnsweredThenPrinted()
+{
+    Window1& w = plb::instance<Window1>();
+    w.show();
+    QTest::keyClicks(w.NameField.widget(), QStringLiteral("Ben"));
+    w.PopupMenu2.setListIndex(1);
+    QTest::mouseClick(w.RadioButton0.widget(), Qt::LeftButton);
+    w.PopupMenu1.setListIndex(1);
+    Module1& m = t->m1();
+    t->clock->advanceSeconds(100);   // a program that has run a while
+
+    QStringList typed;
+    for (int n = 1; n <= 3; ++n) {
+        if (n == 1)
+            w.StartButton.press();
+        else
+            w.ContinueButton.press();
+        QCOMPARE(m.N, n);
+        const SumRecord& q = m.rec(n);
+        const QString answer = q.sd2 + plb::numberText(n == 2 ? q.Ans1 + 1 : q.Ans1);
+        typed << answer;
+        t->clock->advanceSeconds(10 * n);
+        w.Timer1_Action();   // the clock of the question, as its timer runs it
+        w.Answer1.setText(answer);
+        w.OKButton.press();
+        QVERIFY(w.PrintButton.visible());
+    }
+    w.PrintButton.press();
+
+    const RecordingGraphics& g = t->printing->pages;
+    QVERIFY(find(g, QStringLiteral("Name: Ben")));
+    QVERIFY(find(g, QStringLiteral("Pellumbrastine   Type: %1   Date: %2").arg(m.L, w.DateField.text())));
+    QVERIFY(!m.L.isEmpty());
+    QVERIFY(find(g, QStringLiteral("Solve the inequalities.")));
+    for (int n = 1; n <= 3; ++n) {
+        const SumRecord& q = m.rec(n);
+        QVERIFY2(find(g, q.Eq), qPrintable(q.Eq));
+        QVERIFY(find(g, QStringLiteral("Answer: x ") + q.sd2 + QLatin1Char(' ') + plb::numberText(q.Ans1)));
+        const DrawCall* pupil = find(g, QStringLiteral("Your answer: x ") + typed[n - 1].left(1) + QLatin1Char(' ') + typed[n - 1].mid(1));
+        QVERIFY2(pupil, qPrintable(typed[n - 1]));
+        // The mark stands on the pupil's answer's line.
+        const DrawCall* mark = &*(pupil + 1);
+        QCOMPARE(mark->text, n == 2 ? m.Cros : m.Tik);
+        QCOMPARE(mark->y, pupil->y);
+    }
+    QVERIFY(find(g, QStringLiteral("RESULT: Sums done: 3; Sums correct: 2; Score: %1/100 Marks.").arg(plb::numberText(m.score1))));
+    QVERIFY2(find(g, QStringLiteral("Total time: 0:1:0. Average time per sum: 20 s.")), qPrintable(g.texts().join(QLatin1Char('|'))));
+    QCOMPARE(m.flag2, 1);
+    QVERIFY(!w.ContinueButton.visible());
+    QVERIFY(w.QuitButton.visible());
 }
 
 QTEST_MAIN(SessionReportTest)

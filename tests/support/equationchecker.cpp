@@ -1,9 +1,13 @@
 #include "equationchecker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
+
+#include "app/module1.h"
+#include "platform/services.h"
 
 namespace plbtest {
 
@@ -164,10 +168,11 @@ Linear operator*(const Linear& a, const Linear& b)
 }
 
 // expression := [sign] term { sign term }
-// term       := factor { ["*" | "/"] factor | factor glued on without a blank }
+// term       := (mixed number | factor) { ["*" | "/"] factor | factor glued on without a blank }
 // factor     := number | "x" | "(" expression ")"
+// mixed      := whole number, blank, whole number "/" whole number (a proper fraction)
 // A sign may open an expression only (the first term of a side or of a bracket); a number is
-// multiplied by the x or the bracket glued to it.
+// multiplied by the x or the bracket glued to it, a fraction also by one after a blank.
 class Parser {
 public:
     explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
@@ -212,26 +217,60 @@ private:
 
     static Linear scaled(const Linear& l, const Rational& s) { return {l.coefficient * s, l.constant * s}; }
 
+    // A fraction n/d multiplies the x or the bracket that follows it after a blank ("1/2 x",
+    // "3/4 (x + 5)"); a whole number must be glued to what it multiplies.
     Linear term()
     {
-        Linear product = factor();
+        Linear product = leadingFactor();
+        bool afterFraction = false;
         for (;;) {
             const Token& t = peek();
             if (t.kind == Token::Times) {
                 next();
                 product = product * factor();
+                afterFraction = false;
             } else if (t.kind == Token::Over) {
                 next();
                 const Linear divisor = factor();
                 if (!divisor.coefficient.isZero() || divisor.constant.isZero())
                     throw Failure("division by x or by 0");
                 product = scaled(product, Rational(1) / divisor.constant);
-            } else if ((t.kind == Token::X || t.kind == Token::Open) && !t.blankBefore) {
+                afterFraction = true;
+            } else if ((t.kind == Token::X || t.kind == Token::Open) && (!t.blankBefore || afterFraction)) {
                 product = product * factor();
+                afterFraction = false;
             } else {
                 return product;
             }
         }
+    }
+
+    static bool isWholeNumber(const Token& t)
+    {
+        return t.kind == Token::Number && t.value.isWhole() && !t.text.contains(QLatin1Char('.'))
+               && !t.text.contains(QLatin1Char(','));
+    }
+
+    // A mixed number, "7 1/5": a whole number, a blank and a proper fraction of whole numbers. It
+    // stands for 7 + 1/5, so a sign before it applies to both parts ("–7 1/5" is −7 − 1/5).
+    Linear leadingFactor()
+    {
+        if (pos_ + 3 < tokens_.size() && isWholeNumber(tokens_[pos_]) && isWholeNumber(tokens_[pos_ + 1])
+            && tokens_[pos_ + 1].blankBefore && tokens_[pos_ + 2].kind == Token::Over
+            && isWholeNumber(tokens_[pos_ + 3])) {
+            const Rational whole = tokens_[pos_].value;
+            const Rational numerator = tokens_[pos_ + 1].value;
+            const Rational denominator = tokens_[pos_ + 3].value;
+            if (denominator.isZero() || !(numerator < denominator) || numerator.isZero())
+                throw Failure("a mixed number whose fraction is not proper");
+            pos_ += 4;
+            const Token& after = peek();
+            if ((after.kind == Token::X || after.kind == Token::Open || after.kind == Token::Number)
+                && !after.blankBefore)
+                fail("a blank after a mixed number");
+            return {Rational(0), whole + numerator / denominator};
+        }
+        return factor();
     }
 
     Linear factor()
@@ -320,6 +359,88 @@ std::optional<SolutionSet> solveQuestion(const QString& text, QString* error)
     if (!q)
         return std::nullopt;
     return solve(*q);
+}
+
+namespace {
+
+plb::FontStyle boldHelvetica(int size)
+{
+    plb::FontStyle font;
+    font.family = QStringLiteral("Helvetica");
+    font.size = size;
+    font.bold = true;
+    return font;
+}
+
+// One thing drawn on the question's line, from x0 to x1.
+struct Drawn {
+    double x0 = 0, x1 = 0;
+    QString text;
+    bool fraction = false;
+};
+
+} // namespace
+
+std::optional<DrawnQuestion> readDrawnQuestion(const SumRecord& q, plb::TextMeasurer& m, QString* error)
+{
+    const plb::FontStyle line = boldHelvetica(16);
+    const plb::FontStyle rows = boldHelvetica(12);
+    const auto refuse = [error](const QString& why) -> std::optional<DrawnQuestion> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+
+    std::vector<Drawn> items;
+    // The line's characters one after another (the design font has no kerning).
+    double x = q.Eq == QLatin1String("=") ? q.Dist1 : 0;
+    for (qsizetype i = 0; i < q.Eq.size(); ++i) {
+        Drawn d;
+        d.text = q.Eq.mid(i, 1);
+        d.x0 = x;
+        x += m.textWidth(d.text, line);
+        d.x1 = x;
+        items.push_back(d);
+    }
+
+    const struct { double x; const QString& num; const QString& den; const char* name; } places[] = {
+        {0, q.Af1, q.Af2, "first"}, {double(q.Dist1), q.Bf1, q.Bf2, "second"}, {double(q.Dist2), q.Cf1, q.Cf2, "third"},
+    };
+    std::vector<Drawn> fractions;
+    for (const auto& slot : places) {
+        if (slot.num.isEmpty() && slot.den.isEmpty())
+            continue;
+        if (slot.num.trimmed().isEmpty() || slot.den.trimmed().isEmpty())
+            return refuse(QStringLiteral("the %1 fraction lacks a numerator or a denominator").arg(QLatin1String(slot.name)));
+        Drawn d;
+        d.x0 = slot.x;
+        d.x1 = slot.x + std::max(m.textWidth(slot.num, rows), m.textWidth(slot.den, rows));
+        d.text = QStringLiteral(" %1/%2 ").arg(slot.num.trimmed(), slot.den.trimmed());
+        d.fraction = true;
+        fractions.push_back(d);
+    }
+
+    // Half a pixel of play for the rounding of the offsets.
+    const auto overlap = [](const Drawn& a, const Drawn& b) { return a.x0 < b.x1 - 0.5 && b.x0 < a.x1 - 0.5; };
+    for (std::size_t i = 0; i < fractions.size(); ++i) {
+        for (std::size_t j = i + 1; j < fractions.size(); ++j) {
+            if (overlap(fractions[i], fractions[j]))
+                return refuse(QStringLiteral("two fractions overlap"));
+        }
+        for (const Drawn& c : items) {
+            if (c.text != QLatin1String(" ") && overlap(c, fractions[i]))
+                return refuse(QStringLiteral("the fraction%1stands over '%2'").arg(fractions[i].text, c.text));
+        }
+    }
+
+    items.insert(items.end(), fractions.begin(), fractions.end());
+    std::stable_sort(items.begin(), items.end(), [](const Drawn& a, const Drawn& b) { return a.x0 < b.x0; });
+    DrawnQuestion drawn;
+    for (const Drawn& d : items) {
+        drawn.text += d.text;
+        drawn.width = std::max(drawn.width, d.x1);
+    }
+    return drawn;
 }
 
 } // namespace plbtest

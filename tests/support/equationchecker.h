@@ -1,11 +1,18 @@
 #pragma once
 // An exact checker of one-line questions, independent of the generators: it reads the text as
 // the pupil would (raw or tidied: hyphen-minus or en dash, "1x", runs of blanks, brackets, whole
-// and decimal numbers, "/" by a number) and solves it with exact fractions.
+// and decimal numbers, "/" by a number, a fraction times x or a bracket as in "1/2 x" and
+// "3/4 (x + 5)", mixed numbers as in "–7 1/5") and solves it with exact fractions.
 
 #include <QString>
 #include <cstdint>
 #include <optional>
+
+struct SumRecord;
+
+namespace plb {
+class TextMeasurer;
+}
 
 namespace plbtest {
 
@@ -70,5 +77,20 @@ SolutionSet solve(const ParsedQuestion& q);
 
 // Reads and solves; nothing when the text cannot be read.
 std::optional<SolutionSet> solveQuestion(const QString& text, QString* error = nullptr);
+
+// A question as the question box draws it: the baseline Eq in the line's font (Helvetica 16 bold)
+// from x 0, or a lone "=" from Dist1; the stacked fractions in the rows' font (Helvetica 12 bold),
+// Af1 over Af2 at 0, Bf1 over Bf2 at Dist1, Cf1 over Cf2 at Dist2, each as wide as the wider of
+// its two texts (blanks included: the numerator's underline is the bar).
+struct DrawnQuestion {
+    QString text;       // read left to right into one line, each fraction written num/den
+    double width = 0;   // where the rightmost thing drawn ends
+};
+
+// Reads what the question box shows of q, measuring with m. Gives nothing, and says why in
+// *error, when a fraction lacks its numerator or its denominator, stands over a character of the
+// line other than a blank, or overlaps another fraction.
+std::optional<DrawnQuestion> readDrawnQuestion(const SumRecord& q, plb::TextMeasurer& m,
+                                               QString* error = nullptr);
 
 } // namespace plbtest
