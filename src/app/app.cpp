@@ -89,8 +89,12 @@ QAction* App::addItem(QMenu* menu, const QString& name, const QString& text, con
 {
     QAction* a = menu->addAction(text);
     a->setObjectName(name);
-    if (!shortcut.isEmpty())
+    if (!shortcut.isEmpty()) {
         a->setShortcut(QKeySequence(shortcut));
+        // In every window of the program, also those without a menu bar; a modal dialog blocks
+        // them as it blocks the menus.
+        a->setShortcutContext(Qt::ApplicationShortcut);
+    }
     if (!autoEnable)
         managed_ << a;
     // A command that returns false leaves the platform's own action to run; of these items

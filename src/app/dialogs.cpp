@@ -139,6 +139,8 @@ void InfoBox::controlsBuilt(const BuiltControls&)
                 }
             }
         }
+        // The text changed and the note has lost its place.
+        qFatal("InfoBox: no blank line after \"%s\"", qPrintable(paragraphEnd));
     };
     placeAfter(StaticText4, QStringLiteral("and fractions."));
     placeAfter(StaticText5, QStringLiteral("\"Practise Now\"."));

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 #include "platform/inputfilter.h"
 
@@ -96,6 +97,41 @@ QWidget* mouseWidget(QWidget* w)
     if (auto* label = qobject_cast<TextLabel*>(w); label && label->hitArea())
         return label->hitArea();
     return w;
+}
+
+// A text field's limit, for what the pupil types, pastes or drops: an edit may not make the
+// text longer than the limit, or than the text already was. Text set from code is taken whole.
+// Every edit passes here, whichever way it came; what would overflow is cut from the end of
+// what came in, which ends at the caret.
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(int limit, QLineEdit* edit) : QValidator(edit), limit_(limit)
+    {
+        QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { length_ = t.size(); });
+    }
+
+    int limit() const { return limit_; }
+    bool fromCode = false;
+
+    State validate(QString& text, int& pos) const override
+    {
+        const qsizetype room = std::max<qsizetype>(limit_, length_);
+        if (fromCode || text.size() <= room)
+            return Acceptable;
+        const qsizetype over = std::min<qsizetype>(text.size() - room, pos);
+        text.remove(pos - over, over);
+        pos -= int(over);
+        return Acceptable;
+    }
+
+private:
+    int limit_;
+    qsizetype length_ = 0;
+};
+
+LengthLimit* lengthLimit(const QLineEdit* e)
+{
+    return e ? e->findChild<LengthLimit*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 QPalette textPalette(QWidget* w, const QColor& text, const QColor& base)
@@ -215,10 +251,20 @@ void PopupMenu::setList(int i, const QString& text) { if (auto* c = qobject_cast
 
 QLineEdit* TextField::edit() const { return qobject_cast<QLineEdit*>(w_.data()); }
 QString TextField::text() const { return edit() ? edit()->text() : QString(); }
-void TextField::setText(const QString& text) { if (edit()) edit()->setText(text); }
+void TextField::setText(const QString& text)
+{
+    if (!edit())
+        return;
+    LengthLimit* limit = lengthLimit(edit());
+    if (limit)
+        limit->fromCode = true;
+    edit()->setText(text);
+    if (limit)
+        limit->fromCode = false;
+}
 bool TextField::readOnly() const { return edit() && edit()->isReadOnly(); }
 void TextField::setReadOnly(bool on) { if (edit()) edit()->setReadOnly(on); }
-int TextField::limitText() const { return edit() ? edit()->maxLength() : 0; }
+int TextField::limitText() const { const LengthLimit* l = lengthLimit(edit()); return l ? l->limit() : 0; }
 int TextField::selStart() const { return edit() ? edit()->cursorPosition() : 0; }
 void TextField::setSelStart(int pos) { if (edit()) edit()->setCursorPosition(pos); }
 QColor TextField::textColour() const { return edit() ? edit()->palette().color(QPalette::Text) : QColor(); }
@@ -389,10 +435,10 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             e->setFont(designFont(s.font));
             e->setPalette(textPalette(e, s.textColor, s.fillColor));
             if (s.maxLength > 0)
-                e->setMaxLength(s.maxLength);
+                e->setValidator(new LengthLimit(s.maxLength, e));
             e->setReadOnly(s.readOnly);
             e->setAlignment(s.align == Align::Right ? Qt::AlignRight : s.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-            e->setText(s.text);
+            TextField(e).setText(s.text);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("TextChange")))
                 QObject::connect(e, &QLineEdit::textChanged, e, guarded(h));
             w = e;

@@ -16,13 +16,21 @@ QString installedFamily(const QString& designFamily)
         {QStringLiteral("zapf dingbats"), QStringLiteral("D050000L")},
         {QStringLiteral("d050000l"), QStringLiteral("D050000L")},
     };
-    const QString key = designFamily.toLower();
+    const QString key = familyWithoutFoundry(designFamily).toLower();
     if (key == QLatin1String("system") || key == QLatin1String("geneva") || key.isEmpty())
         return QStringLiteral("DejaVu Sans");
     // Qt lists a family that several foundries make as "Family [foundry]", and not every
     // foundry's files print (the Type 1 Dingbats do not): a family we know goes to its good face.
     const QString family = key.section(QStringLiteral(" ["), 0, 0);
     return map.value(family, designFamily);
+}
+
+QString familyWithoutFoundry(const QString& name)
+{
+    const qsizetype open = name.lastIndexOf(QLatin1String(" ["));
+    if (open > 0 && name.endsWith(QLatin1Char(']')))
+        return name.left(open);
+    return name;
 }
 
 QFont designFont(const FontStyle& style)

@@ -20,6 +20,9 @@ struct FontStyle {
 // "System", "Arial", "Zapf Dingbats"...). Unknown names are used as they are.
 QString installedFamily(const QString& designFamily);
 
+// A family name as the font list gives it, without its " [foundry]" suffix.
+QString familyWithoutFoundry(const QString& name);
+
 // A QFont at a pixel size for the design style.
 QFont designFont(const FontStyle& style);
 

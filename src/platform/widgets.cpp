@@ -142,21 +142,45 @@ void TextLabel::paintEvent(QPaintEvent*)
 LineShape::LineShape(QPoint from, QPoint to, QWidget* parent)
     : QWidget(parent), from_(from), to_(to)
 {
-    setGeometry(QRect(from, to).normalized().adjusted(0, 0, 1, 1));
+    place();
+}
+
+void LineShape::setLineWidth(int w)
+{
+    width_ = std::max(1, w);
+    place();
+    update();
+}
+
+// A line across or down is a band as wide as the line, below or to the right of its end points,
+// reaching both of them whichever way it is given; a slanting line is drawn about its end
+// points, with room around them for its width.
+QRect LineShape::inkedBox() const
+{
+    const QRect ends(QPoint(std::min(from_.x(), to_.x()), std::min(from_.y(), to_.y())),
+                     QPoint(std::max(from_.x(), to_.x()), std::max(from_.y(), to_.y())));
+    if (from_.y() == to_.y())
+        return QRect(ends.left(), ends.top(), ends.width(), width_);
+    if (from_.x() == to_.x())
+        return QRect(ends.left(), ends.top(), width_, ends.height());
+    return ends.adjusted(-width_, -width_, width_, width_);
+}
+
+void LineShape::place()
+{
+    setGeometry(inkedBox());
 }
 
 void LineShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
+    if (from_.y() == to_.y() || from_.x() == to_.x()) {
+        p.fillRect(rect(), colour_);
+        return;
+    }
+    p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::SquareCap));
     const QPoint origin = geometry().topLeft();
-    const QPoint a = from_ - origin, b = to_ - origin;
-    if (a.y() == b.y())
-        p.fillRect(QRect(std::min(a.x(), b.x()), a.y(), std::abs(b.x() - a.x()) + 1, width_), colour_);
-    else if (a.x() == b.x())
-        p.fillRect(QRect(a.x(), std::min(a.y(), b.y()), width_, std::abs(b.y() - a.y()) + 1), colour_);
-    else
-        p.drawLine(a, b);
+    p.drawLine(from_ - origin, to_ - origin);
 }
 
 void RectShape::paintEvent(QPaintEvent*)

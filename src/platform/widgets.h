@@ -73,7 +73,7 @@ public:
     QColor colour() const { return colour_; }
     void setColour(const QColor& c) { colour_ = c; update(); }
     int lineWidth() const { return width_; }
-    void setLineWidth(int w) { width_ = w; update(); }
+    void setLineWidth(int w);
     QPoint from() const { return from_; }
     QPoint to() const { return to_; }
 
@@ -81,6 +81,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QRect inkedBox() const;
+    void place();
+
     QPoint from_, to_;   // in the parent's coordinates
     QColor colour_ = Qt::black;
     int width_ = 1;

@@ -92,7 +92,8 @@ void Window::build()
         setMenuBar(menuBarFactory()(this));
 
     closeBox_ = d.closeBox;
-    setWindowTitle(d.title);
+    // The platform puts the program's name in an empty title bar; a blank keeps it empty.
+    setWindowTitle(d.title.isEmpty() ? QStringLiteral(" ") : d.title);
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
     if (d.closeBox)
         flags |= Qt::WindowCloseButtonHint;

@@ -3,19 +3,19 @@
 #include "app/dialogs.h"
 #include "app/practiceoptions.h"
 #include "app/runcontext.h"
+#include "platform/designfont.h"
 #include "platform/numbertext.h"
 
 using namespace plb;
 
 namespace {
 // The faces whose tick and cross marks the report prints; the last one is this system's
-// Dingbats face.
-// Qt lists a family that several foundries make as "Family [foundry]"; the foundry does not matter.
-bool isGlyphFont(const QString& listed)
+// Dingbats face. The font list may name a family with its foundry, "D050000L [urw]".
+bool isGlyphFont(const QString& name)
 {
-    const QString name = listed.section(QStringLiteral(" ["), 0, 0);
-    return name == QLatin1String("Zapf Dingbats") || name == QLatin1String("Monotype Sorts")
-        || name == QLatin1String("D050000L");
+    const QString family = familyWithoutFoundry(name);
+    return family == QLatin1String("Zapf Dingbats") || family == QLatin1String("Monotype Sorts")
+        || family == QLatin1String("D050000L");
 }
 } // namespace
 

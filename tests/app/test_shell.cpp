@@ -2,6 +2,7 @@
 // dialogs and the pictures.
 
 #include <QAction>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "app/app.h"
 #include "app/dialogs.h"
 #include "app/pictures.h"
+#include "platform/qtservices.h"
 #include "help/mainhelp.h"
 #include "practice/window1.h"
 #include "testcontext.h"
@@ -31,6 +33,7 @@ private slots:
     void startsWithEveryPictureMissing();
     void startUpSettings_data();
     void startUpSettings();
+    void glyphsFromThisMachinesFonts();
     void decimalSeparatorFollowsTheLocale();
 
     void quitAsksThePracticeWindowFirst_data();
@@ -58,6 +61,8 @@ private slots:
     void enableMenuItems();
     void firstMenuUpdateAfterAnAnswerBuildsTheTwoPlayerWindowHidden();
     void shortcutSeesTheRuleOfThisMoment();
+    void shortcutsWorkInEveryWindowButBehindAModalOne_data();
+    void shortcutsWorkInEveryWindowButBehindAModalOne();
     void printCommandLeavesThePrintButtonDisabled_data();
     void printCommandLeavesThePrintButtonDisabled();
     void pageSetupKeepsTheLastAcceptedSetup();
@@ -70,10 +75,10 @@ private slots:
 private:
     Window1& startUp();
     QAction* item(const char* name) { return App::current().item(QString::fromLatin1(name)); }
-    void press(QWidget* w, Qt::Key key)
+    void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* target = w->focusWidget() ? w->focusWidget() : w;
-        QTest::keyClick(target, key);
+        QTest::keyClick(target, key, modifiers);
     }
 
     std::unique_ptr<plbtest::TestContext> t;
@@ -155,10 +160,14 @@ void ShellTest::startUpSettings_data()
     const QString root = QStringLiteral("\u221A");
     QTest::newRow("no fonts") << QStringList() << "Geneva" << root << "X";
     QTest::newRow("no glyph font") << QStringList{"DejaVu Sans", "Nimbus Sans"} << "Geneva" << root << "X";
-    QTest::newRow("this system's Dingbats") << QStringList{"DejaVu Sans", "D050000L", "Nimbus Sans"} << "D050000L" << tick << cross;
+    // The font list names a family with its foundry when it knows one.
+    QTest::newRow("this system's Dingbats") << QStringList{"DejaVu Sans", "D050000L [urw]", "Nimbus Sans"} << "D050000L [urw]" << tick << cross;
+    QTest::newRow("Dingbats without a foundry") << QStringList{"DejaVu Sans", "D050000L", "Nimbus Sans"} << "D050000L" << tick << cross;
     QTest::newRow("Dingbats as Qt lists it, with its foundry")
         << QStringList{"DejaVu Sans", "D050000L [urw]", "D050000L [URW ]", "Nimbus Sans"} << "D050000L [URW ]" << tick << cross;
     QTest::newRow("glyph font at index 0") << QStringList{"Zapf Dingbats", "DejaVu Sans"} << "Zapf Dingbats" << tick << cross;
+    QTest::newRow("another foundry") << QStringList{"Zapf Dingbats [adobe]", "Nimbus Sans [urw]"} << "Zapf Dingbats [adobe]" << tick << cross;
+    QTest::newRow("a family that only begins like one") << QStringList{"D050000L Extra"} << "Geneva" << root << "X";
     QTest::newRow("the later one wins") << QStringList{"Monotype Sorts", "Arial", "Zapf Dingbats"} << "Zapf Dingbats" << tick << cross;
     QTest::newRow("the later one wins, other order") << QStringList{"Zapf Dingbats", "Monotype Sorts"} << "Monotype Sorts" << tick << cross;
 }
@@ -171,6 +180,17 @@ void ShellTest::startUpSettings()
     QTEST(t->m1().Fon, "Fon");
     QTEST(t->m1().Tik, "Tik");
     QTEST(t->m1().Cros, "Cros");
+}
+
+void ShellTest::glyphsFromThisMachinesFonts()
+{
+    // The fonts installed with the program give real tick and cross marks.
+    t->fonts->fonts = plb::QtFontList().installedFonts();
+    startUp();
+    QVERIFY2(t->m1().Fon.startsWith(QLatin1String("D050000L")), qPrintable(t->m1().Fon));
+    QCOMPARE(t->m1().Tik, QStringLiteral("\u2713"));
+    QCOMPARE(t->m1().Cros, QStringLiteral("\u2717"));
+    QVERIFY(QFontInfo(plb::designFont({t->m1().Fon, 12})).family().startsWith(QLatin1String("D050000L")));
 }
 
 void ShellTest::decimalSeparatorFollowsTheLocale()
@@ -502,6 +522,9 @@ void ShellTest::aboutBoxLink()
     AboutBox* about = existing<AboutBox>();
     QVERIFY(about);
     QCOMPARE(about->StaticText2.text(), QStringLiteral("https://pellumbrastine.example/"));
+    // Its title bar shows nothing: an empty title would show the program's name instead.
+    QVERIFY(!about->windowTitle().isEmpty());
+    QVERIFY(about->windowTitle().trimmed().isEmpty());
     QWidget* link = about->StaticText2.widget();
 
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -641,6 +664,49 @@ void ShellTest::shortcutSeesTheRuleOfThisMoment()
     w.ContinueButton.setVisible(false);
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(cont.count(), 0);
+}
+
+void ShellTest::shortcutsWorkInEveryWindowButBehindAModalOne_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("practice window") << "Window1" << true;
+    QTest::newRow("two-player window") << "Window2" << true;
+    QTest::newRow("program help") << "MainHelp" << true;
+    QTest::newRow("about box, modal") << "AboutBox" << false;
+    QTest::newRow("quit dialog, modal") << "QuitDialogBox2" << false;
+}
+
+void ShellTest::shortcutsWorkInEveryWindowButBehindAModalOne()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, runs);
+    Window1& w1 = startUp();
+    plb::Window* w = &w1;
+    if (window == QLatin1String("Window2")) {
+        w = &instance<Window2>();
+        w->show();
+    } else if (window == QLatin1String("MainHelp")) {
+        w = &instance<MainHelp>();
+    } else if (window == QLatin1String("AboutBox")) {
+        w = &instance<AboutBox>();
+    } else if (window == QLatin1String("QuitDialogBox2")) {
+        w = &instance<QuitDialogBox2>();
+    }
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    QSignalSpy info(item("Info"), &QAction::triggered);
+    QSignalSpy quit(item("FileQuit"), &QAction::triggered);
+    press(w, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(info.count(), runs ? 1 : 0);
+    if (runs)
+        existing<InfoBox>()->closeWindow();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    press(w, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(quit.count(), runs ? 1 : 0);
+    QVERIFY(exits.isEmpty());
 }
 
 void ShellTest::printCommandLeavesThePrintButtonDisabled_data()

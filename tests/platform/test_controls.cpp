@@ -1,6 +1,7 @@
 // The control builder and window layer on a small window of our own.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -206,6 +207,9 @@ private slots:
     void refusedCloseKeepsTheWindow();
     void timerFires();
     void textSitsOnItsDesignBaseline();
+    void textLimitIsForTypingAndPasting();
+    void linesAreDrawnWhole_data();
+    void linesAreDrawnWhole();
     void aMistakeInTheDeclarationsStopsTheBuild_data();
     void aMistakeInTheDeclarationsStopsTheBuild();
 
@@ -484,6 +488,81 @@ void ControlsTest::textSitsOnItsDesignBaseline()
             if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 100)
                 lowest = y;
     QCOMPARE(lowest - TextLabel::Overhang + 1, designAscent(20));
+}
+
+void ControlsTest::textLimitIsForTypingAndPasting()
+{
+    Fixture& f = instance<Fixture>();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    f.Field.setFocus();
+    QCOMPARE(f.Field.limitText(), 5);
+
+    // Text set by code shows whole, and typing on it is ignored.
+    f.Field.setText(QStringLiteral("abcdefgh"));
+    QCOMPARE(f.Field.text(), QStringLiteral("abcdefgh"));
+    QTest::keyClicks(f.Field.widget(), "x");
+    QCOMPARE(f.Field.text(), QStringLiteral("abcdefgh"));
+    // Once shorter than the limit, it takes typing up to the limit.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(f.Field.widget(), Qt::Key_Backspace);
+    QTest::keyClicks(f.Field.widget(), "xyz");
+    QCOMPARE(f.Field.text(), QStringLiteral("abcdx"));
+
+    // A paste goes in as far as there is room, at the caret.
+    f.Field.setText(QStringLiteral("ab"));
+    f.Field.setSelStart(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345"));
+    QTest::keyClick(f.Field.widget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.Field.text(), QStringLiteral("a123b"));
+    // Typing over a selection replaces it within the limit.
+    f.Field.edit()->selectAll();
+    QTest::keyClicks(f.Field.widget(), "123456");
+    QCOMPARE(f.Field.text(), QStringLiteral("12345"));
+}
+
+void ControlsTest::linesAreDrawnWhole_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRect>("inked");
+    QTest::newRow("left to right") << QPoint(10, 20) << QPoint(50, 20) << 1 << QRect(10, 20, 41, 1);
+    QTest::newRow("right to left") << QPoint(50, 20) << QPoint(10, 20) << 1 << QRect(10, 20, 41, 1);
+    QTest::newRow("downward") << QPoint(30, 10) << QPoint(30, 60) << 1 << QRect(30, 10, 1, 51);
+    QTest::newRow("upward") << QPoint(30, 60) << QPoint(30, 10) << 1 << QRect(30, 10, 1, 51);
+    QTest::newRow("3 px wide, across") << QPoint(0, 40) << QPoint(90, 40) << 3 << QRect(0, 40, 91, 3);
+    QTest::newRow("3 px wide, upward") << QPoint(30, 60) << QPoint(30, 10) << 3 << QRect(30, 10, 3, 51);
+    QTest::newRow("slanting down") << QPoint(10, 10) << QPoint(40, 40) << 1 << QRect(10, 10, 31, 31);
+    QTest::newRow("slanting up and left") << QPoint(40, 40) << QPoint(10, 10) << 1 << QRect(10, 10, 31, 31);
+    QTest::newRow("slanting up and right") << QPoint(10, 40) << QPoint(40, 10) << 1 << QRect(10, 10, 31, 31);
+}
+
+void ControlsTest::linesAreDrawnWhole()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, width);
+    QFETCH(QRect, inked);
+    QWidget sheet;
+    sheet.setFixedSize(100, 100);
+    sheet.setAutoFillBackground(true);
+    QPalette pal = sheet.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    sheet.setPalette(pal);
+    auto* l = new LineShape(from, to, &sheet);
+    l->setColour(Qt::black);
+    l->setLineWidth(width);
+    const QImage img = sheet.grab().toImage();
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    QCOMPARE(box, inked);
+    // Both ends are inked.
+    QVERIFY(qGray(img.pixel(from)) < 128);
+    QVERIFY(qGray(img.pixel(to)) < 128);
 }
 
 void ControlsTest::aMistakeInTheDeclarationsStopsTheBuild_data()

@@ -111,6 +111,7 @@ private slots:
     void pointerOnLevelsAndBoxes();
     void startHintOverDisabledButtons_data();
     void startHintOverDisabledButtons();
+    void dateFieldShowsTodaysShortDate_data();
     void dateFieldShowsTodaysShortDate();
     void kindOfQuestionRelabelsBothWindows();
     void optionsAreReadLive();
@@ -319,11 +320,28 @@ void Window1OptionsTest::startHintOverDisabledButtons()
     }
 }
 
+void Window1OptionsTest::dateFieldShowsTodaysShortDate_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QDate(2026, 3, 9) << "09/03/2026";
+    // Short dates longer than the field's typing limit of 11 characters show whole.
+    QTest::newRow("hu_HU") << QLocale(QLocale::Hungarian, QLocale::Hungary) << QDate(2026, 12, 28) << "2026. 12. 28.";
+    QTest::newRow("hr_HR") << QLocale(QLocale::Croatian, QLocale::Croatia) << QDate(2026, 12, 28) << "28. 12. 2026.";
+}
+
 void Window1OptionsTest::dateFieldShowsTodaysShortDate()
 {
+    QFETCH(QLocale, locale);
+    QFETCH(QDate, today);
+    QFETCH(QString, shown);
+    QLocale::setDefault(locale);
+    t.clock->date = today;
     Window1& w = build();
-    QCOMPARE(w.DateField.text(), QStringLiteral("09/03/2026"));
-    QCOMPARE(t.m1().da, QDate(2026, 3, 9));
+    QCOMPARE(w.DateField.text(), shown);
+    QCOMPARE(t.m1().da, today);
+    QCOMPARE(w.DateField.limitText(), 11);
 }
 
 void Window1OptionsTest::kindOfQuestionRelabelsBothWindows()
