@@ -185,6 +185,10 @@ private slots:
     void easyMakerDraws();
     void averageMakerPicksTheBandByTheLastDraw_data();
     void averageMakerPicksTheBandByTheLastDraw();
+    void averageSignDrawsAreTold_data();
+    void averageSignDrawsAreTold();
+    void makersLeaveTheOtherFieldsAlone_data();
+    void makersLeaveTheOtherFieldsAlone();
     void madeQuestionsAreSound_data();
     void madeQuestionsAreSound();
     void manyDistinctQuestions_data();
@@ -534,6 +538,119 @@ void LevelSumsTest::averageMakerPicksTheBandByTheLastDraw()
     QCOMPARE(q.Ans1, 2.0);
     QCOMPARE(q.C1, -16.0);
     QCOMPARE(q.Cs1.toInt(), -16);
+}
+
+void LevelSumsTest::averageSignDrawsAreTold_data()
+{
+    QTest::addColumn<double>("aSign");
+    QTest::addColumn<double>("bSign");
+    QTest::addColumn<QString>("eq1");
+    QTest::addColumn<double>("a1");
+    QTest::addColumn<double>("b1");
+    // x = 2, a = 3, B1 = 5, c = -16 drawn, the low band; the first sign draw is a's, the second b's.
+    QTest::newRow("a negative, b positive") << signFor(-3) << signFor(5) << "5 -3x =-1" << -3.0 << 5.0;
+    QTest::newRow("a positive, b negative") << signFor(3) << signFor(-5) << "3x -5 =1" << 3.0 << -5.0;
+}
+
+void LevelSumsTest::averageSignDrawsAreTold()
+{
+    QFETCH(double, aSign);
+    QFETCH(double, bSign);
+    Module1 m;
+    plbtest::ScriptedRandom random;
+    PlainPracticeOptions options;
+    random.uniforms = {drawFor(2, 19), signFor(2), drawFor(3, 11), drawFor(5, 11),
+                       drawFor(16, 19), signFor(-16), aSign, bSign, 0.0};
+    m.random = &random;
+    m.options = &options;
+    m.N = 1;
+    m.Level2Sums();
+    QVERIFY(random.exhausted());
+    const SumRecord& q = m.rec(1);
+    QTEST(q.Eq1, "eq1");
+    QTEST(q.A1, "a1");
+    QTEST(q.B1, "b1");
+}
+
+namespace {
+// A record with every field set to a value no maker writes.
+SumRecord marked()
+{
+    SumRecord q;
+    q.QN = 77;
+    q.Eq = QStringLiteral("eq?");
+    q.Eq1 = QStringLiteral("eq1?");
+    q.Ans1 = q.A1 = q.A2 = q.B1 = q.B2 = q.C1 = q.C2 = q.Ans2 = 999.5;
+    q.sd2 = QStringLiteral("sd2?");
+    for (QString* t : {&q.Af1, &q.Af2, &q.Bf1, &q.Bf2, &q.Cf1, &q.Cf2, &q.dp1str, &q.dp2str, &q.Y1a, &q.r2,
+                       &q.Indicator, &q.As1, &q.As2, &q.Bs1, &q.Bs2, &q.Cs1, &q.Cs2, &q.Bs, &q.Cs, &q.Csa})
+        *t = QStringLiteral("?");
+    q.Dist1 = q.Dist2 = q.dp1 = q.dp2 = q.Fourth = q.C = q.Ca = 77;
+    return q;
+}
+
+// The fields in which two records differ, by name.
+QSet<QString> differences(const SumRecord& a, const SumRecord& b)
+{
+    QSet<QString> out;
+#define PLB_FIELD(f) if (!(a.f == b.f)) out.insert(QStringLiteral(#f));
+    PLB_FIELD(QN) PLB_FIELD(Eq1) PLB_FIELD(Eq) PLB_FIELD(Ans1) PLB_FIELD(sd1) PLB_FIELD(sd2)
+    PLB_FIELD(Af1) PLB_FIELD(Af2) PLB_FIELD(Bf1) PLB_FIELD(Bf2) PLB_FIELD(Cf1) PLB_FIELD(Cf2)
+    PLB_FIELD(Dist1) PLB_FIELD(Dist2) PLB_FIELD(dp1str) PLB_FIELD(dp2str) PLB_FIELD(dp1) PLB_FIELD(dp2)
+    PLB_FIELD(Fourth) PLB_FIELD(Y1a) PLB_FIELD(r2) PLB_FIELD(Indicator)
+    PLB_FIELD(A1) PLB_FIELD(A2) PLB_FIELD(B1) PLB_FIELD(B2) PLB_FIELD(C1) PLB_FIELD(C2) PLB_FIELD(Ans2)
+    PLB_FIELD(As1) PLB_FIELD(As2) PLB_FIELD(Bs1) PLB_FIELD(Bs2) PLB_FIELD(Cs1) PLB_FIELD(Cs2)
+    PLB_FIELD(Bs) PLB_FIELD(Cs) PLB_FIELD(Csa) PLB_FIELD(C) PLB_FIELD(Ca)
+#undef PLB_FIELD
+    return out;
+}
+} // namespace
+
+void LevelSumsTest::makersLeaveTheOtherFieldsAlone_data()
+{
+    QTest::addColumn<bool>("average");
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QStringList>("written");
+    const QStringList easy{"Ans1", "A1", "B1", "As1", "Bs1", "Eq1"};
+    const QStringList average = easy + QStringList{"C1", "Cs1", "B2", "Bs2"};
+    QTest::newRow("easy equation") << false << "" << easy;
+    QTest::newRow("easy inequality") << false << "<" << easy + QStringList{"sd2"};
+    QTest::newRow("average equation") << true << "" << average;
+    QTest::newRow("average inequality") << true << "≥" << average + QStringList{"sd2"};
+}
+
+void LevelSumsTest::makersLeaveTheOtherFieldsAlone()
+{
+    QFETCH(bool, average);
+    QFETCH(QString, relation);
+    QFETCH(QStringList, written);
+    const QSet<QString> allowed(written.begin(), written.end());
+    Module1 m;
+    plbtest::SeededRandom random(4242);
+    PlainPracticeOptions options;
+    options.kind = relation.isEmpty() ? 0 : 1;
+    m.random = &random;
+    m.options = &options;
+    m.N = 2;
+    for (int i = 0; i < 500; ++i) {
+        for (int n = 1; n <= 3; ++n) {
+            m.rec(n) = marked();
+            m.rec(n).sd1 = relation;
+        }
+        if (average)
+            m.Level2Sums();
+        else
+            m.Level1Sums();
+        const QSet<QString> changed = differences(marked(), [&] { SumRecord q = m.rec(2); q.sd1.clear(); return q; }());
+        QVERIFY2(changed.contains(QStringLiteral("Eq1")), "no question written");
+        const QSet<QString> stray = changed - allowed;
+        QVERIFY2(stray.isEmpty(), qPrintable(QStringList(stray.values()).join(QLatin1String(", ")) + " in " + m.rec(2).Eq1));
+        for (int n : {1, 3}) {
+            SumRecord other = m.rec(n);
+            other.sd1.clear();
+            QVERIFY(differences(marked(), other).isEmpty());
+        }
+    }
 }
 
 void LevelSumsTest::madeQuestionsAreSound_data()
