@@ -56,6 +56,7 @@ void TextLabel::setStyle(const FontStyle& s) { style_ = s; place(); update(); }
 void TextLabel::setAlign(Align a) { align_ = a; place(); update(); }
 void TextLabel::setMultiline(bool on) { multiline_ = on; place(); update(); }
 void TextLabel::setDesignBox(const QRect& box) { designBox_ = box; place(); update(); }
+void TextLabel::setPainted(bool on) { painted_ = on; update(); }
 
 QList<TextLabel::LaidLine> TextLabel::layoutLines() const
 {
@@ -126,6 +127,8 @@ void TextLabel::place()
 
 void TextLabel::paintEvent(QPaintEvent*)
 {
+    if (!painted_)
+        return;
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(designFont(style_));

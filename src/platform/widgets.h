@@ -44,6 +44,10 @@ public:
     void setMultiline(bool on);
     QRect designBox() const { return designBox_; }
     void setDesignBox(const QRect& box);
+    // A text that stands aside while the pointer rests on it stops painting but stays shown, so
+    // that it keeps its place under the pointer and learns when the pointer leaves.
+    bool painted() const { return painted_; }
+    void setPainted(bool on);
 
     // The lines as laid out in the box: each with its left offset and baseline within the box.
     struct LaidLine { QString text; double x; int baseline; };
@@ -62,6 +66,7 @@ private:
     FontStyle style_;
     Align align_ = Align::Left;
     bool multiline_ = false;
+    bool painted_ = true;
     int leftReach_ = 0;   // how far the text reaches left of the design box
     QPointer<QWidget> hitArea_;
 };

@@ -125,11 +125,16 @@ void PagesTest::everyPageOpensWithItsFrame()
             QCOMPARE(p->windowTitle(), inequality ? QStringLiteral("Inequalities") : QStringLiteral("Pellumbrastine"));
         QVERIFY(p->CButton.visible());
         QCOMPARE(p->CButton.isCancel(), !name.startsWith(QLatin1String("Revision")));
-        // No control of the content reaches into the row of buttons.
-        const int buttonTop = p->CButton.widget()->geometry().top();
+        // No control of the content lies under a button of the frame (the revision pages put
+        // their hover prompt on the row of buttons, left of them).
+        QList<QRect> buttons;
+        for (const char* b : {"BackButton", "CButton", "NextButton"})
+            if (const BuiltControls::Entry* e = p->controls().find(QString::fromLatin1(b)))
+                buttons << e->widget->geometry();
         for (const BuiltControls::Entry& e : p->controls().entries())
             if (e.spec.kind != ControlKind::PushButton && e.spec.kind != ControlKind::Rectangle)
-                QVERIFY2(e.spec.box.bottom() < buttonTop, qPrintable(name + "." + e.spec.name));
+                for (const QRect& b : buttons)
+                    QVERIFY2(!e.spec.box.intersects(b), qPrintable(name + "." + e.spec.name));
         p->CButton.press();
         QVERIFY(!isOpen(name));
     }
