@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/graphics.h"
+#include "platform/pagesetupform.h"
 
 namespace plb {
 
@@ -44,7 +45,17 @@ QStringList QtFontList::installedFonts() { return QFontDatabase::families(); }
 
 double QtTextMeasurer::textWidth(const QString& text, const FontStyle& style)
 {
-    return QFontMetricsF(designFont(style)).horizontalAdvance(displayText(text));
+    const QString key = style.family + QLatin1Char('|') + QString::number(style.size)
+                        + QLatin1Char(style.bold ? 'b' : '-') + QLatin1Char(style.italic ? 'i' : '-')
+                        + QLatin1Char(style.underline ? 'u' : '-') + QLatin1Char('|') + text;
+    const auto known = widths_.constFind(key);
+    if (known != widths_.constEnd())
+        return *known;
+    const double width = QFontMetricsF(designFont(style)).horizontalAdvance(displayText(text));
+    if (widths_.size() >= 20000)
+        widths_.clear();
+    widths_.insert(key, width);
+    return width;
 }
 
 QString ResourceFolder::path()
@@ -92,6 +103,13 @@ QString QtPrinting::pageSetupDialog(const QString& setup)
 {
     QPrinter printer;
     applyPageSetup(printer, setup);
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        // No printer installed: Qt's dialog would not open; ours sets the page of the PDF file.
+        PageSetupForm form(printer.pageLayout(), QApplication::activeWindow());
+        if (form.exec() != QDialog::Accepted)
+            return QString();
+        return pageSetupText(form.layout());
+    }
     QPageSetupDialog dialog(&printer, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return QString();
