@@ -215,12 +215,208 @@ constexpr Row Page11[] = {
 
 } // namespace design
 
+// ---- Worked rows by text role: # | Name | Role | Left | Top | Width | Height | Over | Text. Each
+// role fixes font, size, weight, colour, alignment and wrapping; a numerator is underlined (its
+// underline is the fraction bar) and stands 11 px above its denominator. A line row (bar,
+// separator) runs from (Left, Top) to (Left + Width, Top + Height).
+namespace worked {
+
+enum Role {
+    heading,      // "Example 24": Helvetica 12 bold, black
+    method,       // "Method 1": System 12, blue
+    problem,      // the "Solve" line: Helvetica 12 bold, blue
+    pNum, pDen,   // a fraction of the problem: Helvetica 10 bold, centred, blue
+    pWhole,       // whole part of a mixed number in the problem: Helvetica 12 bold, right, blue
+    working,      // a working line: Helvetica 12, black
+    wNum, wDen,   // a fraction of a working line: Helvetica 10, centred, black
+    wWhole,       // whole part in a working line: Helvetica 12, right, black
+    opMark,       // "– 14", "x ": Helvetica 12, red
+    mult,         // a multiplier "5 x": Helvetica 10, centred, orange
+    multR,        // the same, right-aligned
+    mNum, mDen,   // a fraction subtracted or multiplied by: Helvetica 10, centred, orange
+    expl,         // "[...]": Helvetica 10, single line, blue
+    eNum, eDen,   // a fraction in the gap of an explanation: Helvetica 10, centred, blue
+    bar,          // division bar: red line
+    divisor,      // the number under a bar: Helvetica 12, centred, red
+    separator,    // black line across the page
+};
+
+struct Row {
+    int no;
+    const char* name;
+    Role role;
+    int left, top, width, height;
+    const char* over;
+    const char* text;
+};
+
+plb::ControlSpec convert(const Row& r)
+{
+    struct Look { int size; const QColor* colour; bool bold; plb::Align align; bool multi; bool underline; };
+    auto make = [&r](Look k, const char* family = "Helvetica") {
+        plb::ControlSpec s = pagerows::textControl(r.name, r.left, r.top, r.width, r.height, r.text, k.size,
+                                                   *k.colour, k.bold, k.multi, r.over, family);
+        s.align = k.align;
+        s.font.underline = k.underline;
+        return s;
+    };
+    constexpr auto L = plb::Align::Left, C = plb::Align::Centre, R = plb::Align::Right;
+    switch (r.role) {
+    case heading: return make({12, &Black, true, L, true, false});
+    case method: return make({12, &Blue, false, L, true, false}, "System");
+    case problem: return make({12, &Blue, true, L, true, false});
+    case pNum: return make({10, &Blue, true, C, true, true});
+    case pDen: return make({10, &Blue, true, C, true, false});
+    case pWhole: return make({12, &Blue, true, R, true, false});
+    case working: return make({12, &Black, false, L, true, false});
+    case wNum: return make({10, &Black, false, C, true, true});
+    case wDen: return make({10, &Black, false, C, true, false});
+    case wWhole: return make({12, &Black, false, R, true, false});
+    case opMark: return make({12, &Red, false, L, true, false});
+    case mult: return make({10, &Orange, false, C, true, false});
+    case multR: return make({10, &Orange, false, R, true, false});
+    case mNum: return make({10, &Orange, false, C, true, true});
+    case mDen: return make({10, &Orange, false, C, true, false});
+    case expl: return make({10, &Blue, false, L, false, false});
+    case eNum: return make({10, &Blue, false, C, true, true});
+    case eDen: return make({10, &Blue, false, C, true, false});
+    case divisor: return make({12, &Red, false, C, true, false});
+    case bar: return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, Red);
+    case separator: break;
+    }
+    return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, Black);
+}
+
+std::vector<plb::ControlSpec> controls(std::span<const Row> rows) { return pagerows::convertRows(rows, convert); }
+
+// # | Name | Role | Left | Top | Width | Height | Over | Text
+
+// Page 8: Example 24, a fraction times a bracket, by the denominator and by the reciprocal.
+constexpr Row Page8[] = {
+    {1, "StaticText29", working, 64, 293, 192, 22, "", " (a + 7)   =  –"},
+    {2, "StaticText42", mDen, 159, 300, 15, 15, "StaticText29", "2"},
+    {3, "StaticText43", opMark, 152, 293, 14, 15, "StaticText29", "x "},
+    {4, "StaticText33", wDen, 130, 300, 22, 15, "StaticText29", "5"},
+    {5, "StaticText17", heading, 12, 6, 98, 18, "", "Example 24"},
+    {6, "StaticText18", method, 13, 29, 72, 16, "", "Method 1"},
+    {7, "StaticText19", method, 10, 232, 72, 16, "", "Method 2"},
+    {8, "StaticText1", problem, 23, 60, 192, 22, "", "Solve     (a + 7)  =  "},
+    {9, "StaticText10", pDen, 130, 67, 22, 15, "StaticText1", "5"},
+    {10, "StaticText11", pWhole, 118, 60, 19, 17, "StaticText1", "–4"},
+    {11, "StaticText22", pNum, 63, 57, 10, 15, "", "2"},
+    {12, "StaticText23", pDen, 63, 68, 10, 15, "", "5"},
+    {13, "StaticText9", pNum, 136, 56, 10, 15, "", "2"},
+    {14, "StaticText2", working, 67, 92, 192, 22, "", " (a + 7)   =  –"},
+    {15, "StaticText6", wDen, 134, 99, 22, 15, "StaticText2", "5"},
+    {16, "StaticText7", mult, 150, 92, 24, 12, "StaticText2", "x 5"},
+    {17, "StaticText3", wNum, 60, 89, 10, 15, "", "2"},
+    {18, "StaticText4", wDen, 60, 100, 10, 15, "", "5"},
+    {19, "StaticText5", wNum, 136, 88, 17, 15, "", "22"},
+    {20, "StaticText58", mult, 39, 93, 20, 14, "", "5 x"},
+    {21, "StaticText8", working, 64, 119, 192, 22, "", "2(a + 7)   =  –22"},
+    {22, "StaticText12", working, 60, 140, 192, 22, "", "2a  +  14   =  –22"},
+    {23, "StaticText13", working, 34, 160, 192, 22, "", "2a  + 14            =  –22"},
+    {24, "StaticText24", opMark, 81, 160, 36, 16, "StaticText13", " – 14"},
+    {25, "StaticText14", opMark, 154, 160, 36, 16, "StaticText13", " – 14"},
+    {26, "StaticText15", working, 98, 180, 117, 22, "", "2a  =  –36"},
+    {27, "StaticText16", working, 104, 199, 117, 22, "", "a  =  –18    (Answer)"},
+    {28, "Line4", separator, 10, 221, 500, 0, "", ""},
+    {29, "StaticText36", working, 79, 319, 192, 22, "", "a + 7  =  –11"},
+    {30, "StaticText38", working, 52, 342, 192, 22, "", "a  + 7         =  –11"},
+    {31, "StaticText39", opMark, 85, 342, 36, 16, "StaticText38", " – 7"},
+    {32, "StaticText40", opMark, 147, 342, 36, 16, "StaticText38", "– 7"},
+    {33, "StaticText34", mNum, 32, 289, 15, 15, "", "5"},
+    {34, "StaticText59", mDen, 32, 300, 15, 15, "", "2"},
+    {35, "StaticText35", mNum, 159, 289, 15, 15, "", "5"},
+    {36, "StaticText37", working, 99, 364, 117, 22, "", "a  = –18    (Answer)"},
+    {37, "StaticText41", expl, 235, 90, 274, 24, "", "[Multiply each side by 5, to remove the denominators.]"},
+    {38, "StaticText44", expl, 235, 131, 232, 28, "", "[Remove the brackets: 2(a + 7) = 2 x a + 2 x 7.]\r"},
+    {39, "StaticText45", expl, 235, 155, 276, 20, "", "[Subtract 14 from each side, to remove 14 from the left side.]\r"},
+    {40, "StaticText46", expl, 235, 175, 159, 20, "", "[Divide each side by 2.]\r"},
+    {41, "StaticText47", expl, 235, 336, 276, 20, "", "[Subtract 7 from each side, to remove 7 from the left side.]\r"},
+    {42, "StaticText61", expl, 235, 291, 159, 20, "", "[Multiply each side by      .]\r"},
+    {43, "StaticText87", eNum, 333, 292, 15, 15, "StaticText61", "5"},
+    {44, "StaticText88", eDen, 333, 303, 15, 15, "", "2"},
+    {45, "StaticText20", problem, 21, 261, 192, 22, "", "Solve     (a + 7)  =  "},
+    {46, "StaticText27", pDen, 129, 268, 22, 15, "StaticText20", "5"},
+    {47, "StaticText28", pWhole, 116, 261, 19, 17, "StaticText20", "–4"},
+    {48, "StaticText21", pNum, 61, 258, 10, 15, "", "2"},
+    {49, "StaticText25", pDen, 61, 269, 10, 15, "", "5"},
+    {50, "StaticText26", pNum, 135, 257, 10, 15, "", "2"},
+    {51, "StaticText30", wNum, 55, 290, 10, 15, "", "2"},
+    {52, "StaticText31", wDen, 55, 301, 10, 15, "", "5"},
+    {53, "StaticText32", wNum, 132, 289, 17, 15, "", "22"},
+    {54, "StaticText48", mult, 39, 295, 20, 14, "", " x"},
+};
+
+// Page 9: Example 25, a fraction times a bracket equal to a mixed number.
+constexpr Row Page9[] = {
+    {1, "StaticText17", heading, 12, 6, 98, 18, "", "Example 25"},
+    {2, "StaticText18", method, 13, 29, 72, 16, "", "Method 1"},
+    {3, "StaticText19", method, 10, 232, 72, 16, "", "Method 2"},
+    {4, "StaticText1", problem, 23, 60, 192, 22, "", "Solve       (a – 2) =  "},
+    {5, "StaticText10", pDen, 129, 67, 22, 15, "StaticText1", "3"},
+    {6, "StaticText11", pWhole, 116, 60, 19, 17, "StaticText1", "8"},
+    {7, "StaticText22", pNum, 70, 57, 10, 15, "", "5"},
+    {8, "StaticText23", pDen, 70, 68, 10, 15, "", "6"},
+    {9, "StaticText9", pNum, 135, 56, 10, 15, "", "1"},
+    {10, "StaticText2", working, 75, 92, 192, 22, "", " (a – 2) =  "},
+    {11, "StaticText6", wDen, 124, 99, 22, 15, "StaticText2", "3"},
+    {12, "StaticText7", mult, 139, 92, 24, 14, "StaticText2", "x 6"},
+    {13, "StaticText3", wNum, 69, 89, 10, 15, "", "5"},
+    {14, "StaticText4", wDen, 69, 100, 10, 15, "", "6"},
+    {15, "StaticText5", wNum, 125, 88, 19, 15, "", "25"},
+    {16, "StaticText58", mult, 48, 92, 20, 14, "", "6 x"},
+    {17, "StaticText8", working, 73, 119, 192, 22, "", "5(a – 2) = 50"},
+    {18, "StaticText12", working, 75, 140, 192, 22, "", "5a – 10 = 50"},
+    {19, "StaticText13", working, 42, 160, 192, 22, "", "5a  – 10          = 50"},
+    {20, "StaticText24", opMark, 86, 160, 36, 16, "StaticText13", " + 10"},
+    {21, "StaticText14", opMark, 142, 160, 36, 16, "StaticText13", " + 10"},
+    {22, "StaticText15", working, 103, 180, 117, 22, "", "5a = 60"},
+    {23, "StaticText16", working, 110, 199, 117, 22, "", "a = 12    (Answer)"},
+    {24, "Line4", separator, -6, 221, 500, 0, "", ""},
+    {25, "StaticText20", problem, 22, 264, 192, 22, "", "Solve       (a – 2) =  "},
+    {26, "StaticText27", pDen, 127, 271, 22, 15, "StaticText20", "3"},
+    {27, "StaticText28", pWhole, 114, 264, 19, 17, "StaticText20", "8"},
+    {28, "StaticText21", pNum, 69, 261, 10, 15, "", "5"},
+    {29, "StaticText25", pDen, 69, 272, 10, 15, "", "6"},
+    {30, "StaticText26", pNum, 133, 260, 10, 15, "", "1"},
+    {31, "StaticText29", working, 75, 296, 192, 22, "", " (a – 2) =  "},
+    {32, "StaticText33", wDen, 124, 303, 22, 15, "StaticText29", "3"},
+    {33, "StaticText42", mDen, 150, 303, 15, 15, "StaticText29", "5"},
+    {34, "StaticText43", opMark, 144, 297, 14, 15, "StaticText29", "x "},
+    {35, "StaticText30", wNum, 68, 292, 10, 15, "", "5"},
+    {36, "StaticText31", wDen, 68, 303, 10, 15, "", "6"},
+    {37, "StaticText32", wNum, 126, 292, 18, 15, "", "25"},
+    {38, "StaticText36", working, 87, 320, 192, 22, "", "a – 2 = 10"},
+    {39, "StaticText38", working, 64, 342, 192, 22, "", "a – 2        = 10"},
+    {40, "StaticText39", opMark, 92, 342, 36, 16, "StaticText38", " + 2"},
+    {41, "StaticText40", opMark, 140, 342, 36, 16, "StaticText38", " + 2"},
+    {42, "StaticText34", mNum, 41, 292, 15, 15, "", "6"},
+    {43, "StaticText59", mDen, 41, 303, 15, 15, "", "5"},
+    {44, "StaticText81", opMark, 58, 296, 14, 15, "", "x "},
+    {45, "StaticText35", mNum, 150, 292, 15, 15, "", "6"},
+    {46, "StaticText37", working, 104, 364, 117, 22, "", "a  = 12    (Answer)"},
+    {47, "StaticText41", expl, 248, 90, 270, 20, "", "[Multiply each side by 6, the LCM of the denominators.]\r"},
+    {48, "StaticText44", expl, 248, 131, 240, 28, "", "[Remove the brackets: 5(a – 2) = 5 x a – 5 x 2.]\r"},
+    {49, "StaticText45", expl, 248, 156, 262, 20, "", "[Add 10 to each side, to remove (–10) from the left side.]\r"},
+    {50, "StaticText46", expl, 248, 177, 159, 20, "", "[Divide each side by 5.]\r"},
+    {51, "StaticText47", expl, 248, 338, 262, 20, "", "[Add 2 to each side, to remove (–2) from the left side.]\r"},
+    {52, "StaticText61", expl, 248, 293, 159, 20, "", "[Multiply each side by     .]\r"},
+    {53, "StaticText87", eNum, 343, 292, 15, 15, "", "6"},
+    {54, "StaticText88", eDen, 343, 303, 15, 15, "", "5"},
+};
+
+} // namespace worked
+
 } // namespace
 
 void equationPages08to11(PageBook& book)
 {
-    book.page(QStringLiteral("HelpWindow8"));
-    book.page(QStringLiteral("HelpWindow9"));
+    book.page(QStringLiteral("HelpWindow8")).controls([] { return worked::controls(worked::Page8); });
+    book.page(QStringLiteral("HelpWindow9"))
+        .background(QColor(0xF2, 0xF2, 0x86))
+        .controls([] { return worked::controls(worked::Page9); });
     book.page(QStringLiteral("HelpWindow9a"));
     book.page(QStringLiteral("HelpWindow9b")).controls([] { return design::controls(design::Page9b); });
     book.page(QStringLiteral("HelpWindow10"));
