@@ -22,4 +22,11 @@ inline const QColor TwoPlayerBox(220, 220, 220);
 inline const QColor TwoPlayerCaption(51, 51, 51);
 inline const QColor TwoPlayerFaint(204, 204, 204);
 
+// The help window: the option panel's box, the description beside it, the type's name under it
+// (as in the practice window), and the tutorial's summary.
+inline const QColor HelpPanelFill(161, 219, 214);
+inline const QColor HelpDescription(0, 64, 128);
+inline const QColor TypeName(172, 16, 229);
+inline const QColor HelpSummary(0, 0, 128);
+
 } // namespace palette

@@ -1,6 +1,9 @@
 // Fraction3Sums: A1/A2 ± kx = right side, with a decimal or half-number answer; where the right
 // side and the answer allow it, an x-term is added to both sides so that x stands on each.
 
+// Texts are joined in one allocation each.
+#define QT_USE_QSTRINGBUILDER
+
 #include <cmath>
 
 #include "app/module1.h"

@@ -3,6 +3,9 @@
 // known exactly. Fraction1Sums adds a fraction of its own to (A1/A2)x; Fraction2Sums multiplies a
 // bracket (x ± b) by A1/A2.
 
+// Texts are joined in one allocation each.
+#define QT_USE_QSTRINGBUILDER
+
 #include <cmath>
 
 #include "app/module1.h"

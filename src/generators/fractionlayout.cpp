@@ -1,6 +1,9 @@
 // The pieces that every fraction question shares: the line's font, the padded numerator and the
 // right side written as a whole number, a mixed number or a proper fraction.
 
+// Texts are joined in one allocation each.
+#define QT_USE_QSTRINGBUILDER
+
 #include <cmath>
 
 #include "app/module1.h"

@@ -2,6 +2,9 @@
 // fraction equal to a fraction for the caller's answer; x/a ± b = c and b ± x/a = c; and the same
 // with kx over a, k/a a proper fraction in lowest terms.
 
+// Texts are joined in one allocation each.
+#define QT_USE_QSTRINGBUILDER
+
 #include <cmath>
 
 #include "app/module1.h"

@@ -17,6 +17,26 @@ namespace plb {
 namespace {
 
 const char* const DefaultProperty = "plbDefault";
+
+// The radio buttons of one window are one group, whichever controls they lie in: Qt's own
+// exclusivity only reaches buttons of the same parent.
+using RadioGroup = std::vector<QPointer<QRadioButton>>;
+
+void joinRadioGroup(const std::shared_ptr<RadioGroup>& group, QRadioButton* radio)
+{
+    group->push_back(radio);
+    QObject::connect(radio, &QRadioButton::toggled, radio, [group, radio](bool on) {
+        if (!on)
+            return;
+        for (const QPointer<QRadioButton>& other : *group) {
+            if (other && other != radio && other->isChecked()) {
+                other->setAutoExclusive(false);
+                other->setChecked(false);
+                other->setAutoExclusive(true);
+            }
+        }
+    });
+}
 const char* const CancelProperty = "plbCancel";
 
 // Delivers a control's mouse, focus and key events to its handlers. Enter and leave reach the
@@ -344,6 +364,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
 
     BuiltControls built;
     built.entries_.reserve(table.size());
+    auto radios = std::make_shared<RadioGroup>();
     // Controls that hold others. A text that names another text as its parent only lies over
     // it: it is placed beside it, since a real child would be clipped to the parent's box.
     QSet<QString> texts, parents;
@@ -413,6 +434,8 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
                 : static_cast<QAbstractButton*>(new QRadioButton(container));
             b->setGeometry(box);
             b->setChecked(s.value);
+            if (auto* radio = qobject_cast<QRadioButton*>(b))
+                joinRadioGroup(radios, radio);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
                 QObject::connect(b, &QAbstractButton::clicked, b, guarded(h));
             w = b;

@@ -50,9 +50,11 @@ int designAscent(int size)
     return static_cast<int>(std::lround(size * 0.77));
 }
 
+// The design's faces have no leading: a 12-point text's lines lie 12 pixels apart, and the
+// windows leave exactly that much room for each written line of a long text.
 int designLineHeight(int size)
 {
-    return static_cast<int>(std::lround(size * 1.2));
+    return size;
 }
 
 QString displayText(const QString& designText)

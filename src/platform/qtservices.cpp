@@ -44,7 +44,17 @@ QStringList QtFontList::installedFonts() { return QFontDatabase::families(); }
 
 double QtTextMeasurer::textWidth(const QString& text, const FontStyle& style)
 {
-    return QFontMetricsF(designFont(style)).horizontalAdvance(displayText(text));
+    const QString key = style.family + QLatin1Char('|') + QString::number(style.size)
+                        + QLatin1Char(style.bold ? 'b' : '-') + QLatin1Char(style.italic ? 'i' : '-')
+                        + QLatin1Char(style.underline ? 'u' : '-') + QLatin1Char('|') + text;
+    const auto known = widths_.constFind(key);
+    if (known != widths_.constEnd())
+        return *known;
+    const double width = QFontMetricsF(designFont(style)).horizontalAdvance(displayText(text));
+    if (widths_.size() >= 20000)
+        widths_.clear();
+    widths_.insert(key, width);
+    return width;
 }
 
 QString ResourceFolder::path()

@@ -2,6 +2,7 @@
 // The services of the run context as this machine provides them.
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPageLayout>
 #include <QString>
 
@@ -45,6 +46,11 @@ public:
 class QtTextMeasurer : public TextMeasurer {
 public:
     double textWidth(const QString& text, const FontStyle& style) override;
+
+private:
+    // Widths already measured, by font and text: the same texts come back again and again (the
+    // question makers measure the prefixes of their lines), and shaping a text is slow.
+    QHash<QString, double> widths_;
 };
 
 // The "resources" folder beside the executable.

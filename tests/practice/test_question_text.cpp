@@ -23,7 +23,32 @@ private slots:
     void repeatClearsTheFractionsOfTheRejectedQuestion();
     void repeatIsMadeAgainWithTheSameNumberAndSign();
     void noLevelMakesNothing();
+    void makingStepByLevel_data();
+    void makingStepByLevel();
 };
+
+namespace {
+
+// Seeded draws whose first uniform draw, the kind draw of Easy and Average, is given.
+class FirstDrawGiven : public plb::Random {
+public:
+    explicit FirstDrawGiven(double first) : first_(first) {}
+    double uniform() override
+    {
+        if (given_)
+            return rest_.uniform();
+        given_ = true;
+        return first_;
+    }
+    int inRange(int low, int high) override { return rest_.inRange(low, high); }
+
+private:
+    double first_;
+    bool given_ = false;
+    plbtest::SeededRandom rest_{3};
+};
+
+} // namespace
 
 void QuestionTextTest::tidy_data()
 {
@@ -198,6 +223,63 @@ void QuestionTextTest::noLevelMakesNothing()
     plb::makeNewQuestion(m, PracticeWindowPolicy);
     QVERIFY(m.rec(2).Eq1.isEmpty());
     QCOMPARE(random.uniformCalls, 0);
+}
+
+void QuestionTextTest::makingStepByLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("fractions");   // 0 with simple fractions, 1 without
+    QTest::addColumn<bool>("practice");
+    QTest::addColumn<double>("r");        // the kind draw
+    QTest::addColumn<QString>("maker");
+
+    for (bool practice : {true, false}) {
+        const char* window = practice ? "practice" : "two players";
+        QTest::addRow("Easy, %s, below 0.6", window) << 1 << 0 << practice << 0.5999 << "Level1Sums";
+        QTest::addRow("Easy, %s, 0.6", window) << 1 << 0 << practice << 0.6 << "Fraction5Sums";
+        QTest::addRow("Easy without fractions, %s", window) << 1 << 1 << practice << 0.9 << "Level1Sums";
+        QTest::addRow("Average without fractions, %s", window) << 2 << 1 << practice << 0.9 << "Level2Sums";
+    }
+    QTest::newRow("Average, practice, below 0.6") << 2 << 0 << true << 0.5999 << "Level2Sums";
+    QTest::newRow("Average, practice, 0.6") << 2 << 0 << true << 0.6 << "Fraction5Sums";
+    QTest::newRow("Average, practice, below 0.8") << 2 << 0 << true << 0.7999 << "Fraction5Sums";
+    QTest::newRow("Average, practice, 0.8") << 2 << 0 << true << 0.8 << "Fraction6Sums";
+    QTest::newRow("Average, two players, 0.6") << 2 << 0 << false << 0.6 << "Level2Sums";
+    QTest::newRow("Average, two players, below 0.8") << 2 << 0 << false << 0.7999 << "Level2Sums";
+    QTest::newRow("Average, two players, 0.8") << 2 << 0 << false << 0.8 << "Fraction5Sums";
+    QTest::newRow("Average, two players, 0.99") << 2 << 0 << false << 0.99 << "Fraction5Sums";
+}
+
+void QuestionTextTest::makingStepByLevel()
+{
+    QFETCH(int, level);
+    QFETCH(int, fractions);
+    QFETCH(bool, practice);
+    QFETCH(double, r);
+    QFETCH(QString, maker);
+
+    FirstDrawGiven random(r);
+    plbtest::FixedTextMeasurer measurer;
+    PlainPracticeOptions options;
+    options.fractions = fractions;
+    Module1 m;
+    m.random = &random;
+    m.options = &options;
+    m.measurer = &measurer;
+    m.Level = level;
+    m.N = 1;
+    plb::makeQuestion(m, practice ? PracticeWindowPolicy : TwoPlayerPolicy);
+
+    // The maker is known by the form code it leaves.
+    const QString made = m.w == 1 && level == 1 ? "Level1Sums"
+                       : m.w >= 1 && m.w <= 4 && level == 2 ? "Level2Sums"
+                       : m.w == 13 || m.w == 14 ? "Fraction5Sums"
+                       : m.w == 15 || m.w == 16 ? "Fraction6Sums" : QString::number(m.w);
+    QCOMPARE(made, maker);
+    QCOMPARE(m.NQ, 15);
+    QCOMPARE(m.b, fractions ? 0.0 : r);
+    QCOMPARE(plb::hasStackedFractions(level, m.b, practice ? PracticeWindowPolicy : TwoPlayerPolicy),
+             maker.startsWith("Fraction"));
 }
 
 QTEST_GUILESS_MAIN(QuestionTextTest)

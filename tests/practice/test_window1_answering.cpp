@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/pictures.h"
+#include "platform/numbertext.h"
 #include "practice/window1.h"
 #include "testcontext.h"
 
@@ -52,6 +53,19 @@ void runSteps(QLineEdit* field, const QStringList& steps)
 }
 
 const QString Ge = QStringLiteral("\u2265");
+
+// Types an answer as a pupil on this keyboard does: "≤" and "≥" with Alt.
+void typeAnswer(QLineEdit* field, const QString& text)
+{
+    for (QChar c : text) {
+        if (c == QChar(0x2264))
+            press(field, Qt::Key_Less, Qt::AltModifier, QStringLiteral("<"));
+        else if (c == QChar(0x2265))
+            press(field, Qt::Key_Greater, Qt::AltModifier, QStringLiteral(">"));
+        else
+            QTest::keyClicks(field, QString(c));
+    }
+}
 
 // Question n on screen as the question flow leaves it: the answer field enabled and focused, OK
 // shown, the clock started.
@@ -128,6 +142,8 @@ private slots:
     void continueClearsForTheNextQuestion();
     void continueRefusesAtTheLimit_data();
     void continueRefusesAtTheLimit();
+    void wholeSession_data();
+    void wholeSession();
 
 private:
     plbtest::TestContext t;
@@ -520,6 +536,99 @@ void Window1AnsweringTest::continueRefusesAtTheLimit()
     QVERIFY(w.QuitButton.visible());
     QVERIFY(!w.OKButton.visible());
     QCOMPARE(mod().N, n);
+}
+
+// The options of a session: "level N", "without fractions", "box N", "inequalities".
+void Window1AnsweringTest::wholeSession_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("right");
+
+    const QStringList easy{"level 1", "without fractions"};
+    const QStringList average{"inequalities", "level 2", "without fractions"};
+    const QStringList challenging{"level 3", "box 3"};
+    QTest::newRow("easy, every answer right") << easy << true;
+    QTest::newRow("easy, every answer wrong") << easy << false;
+    QTest::newRow("average inequalities, every answer right") << average << true;
+    QTest::newRow("average inequalities, every answer wrong") << average << false;
+    QTest::newRow("challenging, every answer right") << challenging << true;
+    QTest::newRow("challenging, every answer wrong") << challenging << false;
+    QTest::newRow("easy with fractions, every answer right") << QStringList{"level 1"} << true;
+    QTest::newRow("challenging inequalities of every kind, every answer right")
+        << QStringList{"inequalities", "level 3"} << true;
+    QTest::newRow("challenging equations of every kind, every answer wrong") << QStringList{"level 3"} << false;
+}
+
+// A pupil's whole session through the real window: each answer typed into the field (read
+// from the store, or made wrong), Return, a few seconds on the clock, Continue, until the
+// store is full.
+void Window1AnsweringTest::wholeSession()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, right);
+    t.clock->advanceSeconds(100);   // the program has been running for a while
+    Window1& w = plb::instance<Window1>();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    for (const QString& o : options) {
+        if (o == "inequalities")
+            w.PopupMenu2.setListIndex(1);
+        else if (o.startsWith("level "))
+            QTest::mouseClick((o.endsWith('1') ? w.RadioButton0 : o.endsWith('2') ? w.RadioButton1 : w.RadioButton2).widget(), Qt::LeftButton);
+        else if (o == "without fractions")
+            w.PopupMenu1.setListIndex(1);
+        else if (o.startsWith("box "))
+            QTest::mouseClick((o.endsWith('3') ? w.CheckBox3 : w.CheckBox2).widget(), Qt::LeftButton);
+    }
+    QTest::keyClicks(w.NameField.edit(), QStringLiteral("Ada"));
+    QVERIFY(w.StartButton.enabled());
+    w.StartButton.press();
+
+    Module1& m = mod();
+    for (int n = 1; n <= 200; ++n) {
+        QCOMPARE(m.N, n);
+        QVERIFY(w.OKButton.visible());
+        QVERIFY(w.Answer1.hasFocus());
+        QCOMPARE(w.TimerText.text(), QStringLiteral("0 : 00"));
+        const SumRecord& q = m.cur();
+        QString typed = q.sd2 + plb::numberText(q.Ans1);
+        if (!right) {
+            // The last digit one more, so the typed text is another number.
+            const int last = typed.back().digitValue();
+            typed.back() = QChar('0' + (last + 1) % 10);
+        }
+        typeAnswer(w.Answer1.edit(), typed);
+        QCOMPARE(w.Answer1.text(), typed);
+        t.clock->advanceSeconds(n % 7);
+        w.Timer1_Action();
+        QTest::keyClick(w.Answer1.edit(), Qt::Key_Return);
+        QCOMPARE(q.r2, right ? m.Tik : m.Cros);
+        QCOMPARE(q.Y1a, typed);
+        QVERIFY(!w.OKButton.visible());
+        QVERIFY(w.ContinueButton.visible());
+        w.ContinueButton.press();
+    }
+
+    // The store is full: Continue refuses, and the session's figures stand.
+    QCOMPARE(m.N, 200);
+    QCOMPARE(w.RorWStaticText.text(), QStringLiteral("Maximum number of sums reached. Please print report."));
+    QVERIFY(!w.ContinueButton.visible());
+    QVERIFY(w.PrintButton.visible());
+    QVERIFY(w.QuitButton.visible());
+    QCOMPARE(t.beeper->count, 1);
+    QCOMPARE(m.Score, right ? 200 : 0);
+    QCOMPARE(w.ScoreText.text(), right ? QStringLiteral("2000") : QStringLiteral("0"));
+    QCOMPARE(w.ScoreText.textColour(), right ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    QCOMPARE(m.score1, right ? 100.0 : 0.0);
+    int seconds = 0;
+    for (int n = 1; n <= 200; ++n)
+        seconds += n % 7;
+    QCOMPARE(m.TotalSec, double(seconds));
+    const QPixmap row[] = {Pictures::star(), Pictures::star(), Pictures::Medal(),
+                           Pictures::Medal(), Pictures::Medal(), Pictures::Cup()};
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(w.ImageWell1[k].picture().cacheKey(), right ? row[k - 1].cacheKey() : Pictures::bomb().cacheKey());
+    QCOMPARE(m.NAwards + m.NBombs, 6);
 }
 
 QTEST_MAIN(Window1AnsweringTest)

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "equationchecker.h"
+#include "fractioncheck.h"
 #include "platform/numbertext.h"
 #include "practice/optionrules.h"
 #include "practice/questionflow.h"
@@ -19,6 +20,8 @@ using plbtest::SolutionSet;
 namespace {
 
 const QColor LockedLevelGrey(200, 200, 200);
+// The form codes of the questions without stacked fractions.
+const QSet<int> OneLineForms{1, 2, 3, 4, 45, 5, 55, 6};
 const QColor Prompt(185, 0, 185);
 
 void pointAndClick(const plb::Control& c)
@@ -136,17 +139,27 @@ void Window1FlowTest::wholeSessions_data()
 
     const QList<int> oneLine{1, 2, 3, 4};
     const QList<int> brackets{45, 5, 55};
+    const QList<int> overANumber{13, 14, 15, 16};
+    const QList<int> fractionKinds = QList<int>{65, 7, 75, 8, 9, 95, 97, 10, 11, 12} + overANumber;
     for (bool inequalities : {false, true}) {
         auto row = [&](const char* name, int level, int fractions, const char* boxes, QList<int> forms) {
-            if (inequalities)
+            if (inequalities) {
                 forms.removeAll(45);
+                forms.removeAll(12);
+            }
             QTest::addRow("%s, %s", name, inequalities ? "inequalities" : "equations")
                 << level << fractions << QString::fromLatin1(boxes) << inequalities << forms;
         };
+        row("Easy with simple fractions", 1, 0, "", {1, 13, 14});
         row("Easy without fractions", 1, 1, "", {1});
+        row("Average with simple fractions", 2, 0, "", oneLine + overANumber);
         row("Average without fractions", 2, 1, "", oneLine);
+        row("Challenging, all types", 3, 0, "", brackets + QList<int>{6} + fractionKinds);
         row("Challenging, integer coefficients only", 3, 0, "23", brackets);
+        row("Challenging, no decimal coefficients", 3, 0, "2", brackets + fractionKinds);
         row("Challenging, no fractions", 3, 0, "3", brackets + QList<int>{6});
+        row("Challenging, all with fractions", 3, 0, "4", fractionKinds);
+        row("Challenging, decimals or fractions", 3, 0, "5", QList<int>{6} + fractionKinds);
     }
 }
 
@@ -173,25 +186,31 @@ void Window1FlowTest::wholeSessions()
         w.StartButton.press();
         QCOMPARE(m.N, n);
         const SumRecord& q = m.rec(n);
+        const bool stacked = plb::hasStackedFractions(level, m.b, plb::PracticeWindowPolicy);
         QString fault;
         if (q.QN != n || w.EquationNumber.text() != QString::number(n))
             fault = QStringLiteral("numbered %1, shown %2").arg(q.QN).arg(w.EquationNumber.text());
-        else if (!forms.contains(m.w))
-            fault = QStringLiteral("form %1").arg(m.w);
+        else if (!forms.contains(m.w) || stacked == OneLineForms.contains(m.w))
+            fault = QStringLiteral("form %1 for the kind draw %2").arg(m.w).arg(m.b);
         else if (m.NQ != (level == 3 ? 10 : 15))
             fault = QStringLiteral("award step %1").arg(m.NQ);
         else if (texts.contains(q.Eq1))
             fault = QStringLiteral("asked before");
-        else if (q.Eq != q.Eq1)
-            fault = QStringLiteral("shows ") + q.Eq;
-        else if (q.Eq1.contains(QLatin1Char('-')) || negativeZero.match(q.Eq1).hasMatch()
-                 || (level == 3 ? q.Eq1.contains(QStringLiteral("  ")) : strayDoubledBlank(q.Eq1)))
-            fault = QStringLiteral("untidy");
         else if ((inequalities ? q.sd2 : QString()).size() + plb::numberText(q.Ans1).size() > 8)
             fault = QStringLiteral("an answer longer than the field");
         else if (inequalities != !q.sd1.isEmpty() || inequalities != !q.sd2.isEmpty())
             fault = QStringLiteral("relations %1 and %2").arg(q.sd1, q.sd2);
-        if (fault.isEmpty()) {
+        else if (stacked) {
+            plbtest::FractionCheck check;
+            check.inequality = inequalities;
+            check.allowFiveTenths = m.w == 10 || m.w == 11;
+            fault = plbtest::fractionQuestionFault(q, *t.measurer, check);
+        } else if (q.Eq != q.Eq1) {
+            fault = QStringLiteral("shows ") + q.Eq;
+        } else if (q.Eq1.contains(QLatin1Char('-')) || negativeZero.match(q.Eq1).hasMatch()
+                   || (level == 3 ? q.Eq1.contains(QStringLiteral("  ")) : strayDoubledBlank(q.Eq1))) {
+            fault = QStringLiteral("untidy");
+        } else {
             QString error;
             const auto s = plbtest::solveQuestion(q.Eq1, &error);
             const Rational x = Rational::fromDouble(q.Ans1);
@@ -203,11 +222,16 @@ void Window1FlowTest::wholeSessions()
         }
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("question %1 «%2»: %3").arg(n).arg(q.Eq1, fault)));
         texts.insert(q.Eq1);
-        formsSeen.insert(m.w);
+        formsSeen.insert(stacked ? 0 : m.w);
     }
-    // Every Challenging family comes up in a session; some Average shapes are rare.
-    if (level == 3)
-        QCOMPARE(formsSeen.size(), forms.size());
+    // Every Challenging family comes up in a session (0 standing for the fraction kinds, which
+    // their makers' own tests look at one by one); some Average shapes are rare.
+    if (level == 3) {
+        QSet<int> families;
+        for (int f : forms)
+            families.insert(OneLineForms.contains(f) ? f : 0);
+        QCOMPARE(formsSeen, families);
+    }
 }
 
 void Window1FlowTest::relationSignsComeEquallyOften()

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/app.h"
 #include "platform/qtservices.h"
 #include "practice/window1.h"
 #include "testcontext.h"
@@ -56,6 +57,7 @@ private slots:
     void cancelledPrintGoesOnWithTheGame();
     void printedReportEndsTheGame();
     void hoverOverTheDisabledButton();
+    void filePrintPressesTheButton();
     void printsARealPdf();
 
 private:
@@ -329,6 +331,27 @@ void TwoPlayerReportTest::hoverOverTheDisabledButton()
     QCoreApplication::sendEvent(w.PrintButton.widget(), &leave);
     QCOMPARE(w.RorWStaticText1.text(), QStringLiteral("Your Score: 66.7/100 Marks."));
     QCOMPARE(w.RorWStaticText2.text(), QStringLiteral("Your Score: 100/100 Marks."));
+}
+
+// File > Print reaches the two-player report once a game was started; a cancelled print from
+// the menu leaves "Print Reports" disabled for the rest of the game.
+void TwoPlayerReportTest::filePrintPressesTheButton()
+{
+    App app;
+    Window2& w = game(3, 2);
+    t.printing->printConfirmed = false;
+    app._FilePrint_Action();
+    QCOMPARE(t.printing->printDialogs, 1);
+    QVERIFY(!w.PrintButton.enabled());
+    QVERIFY(w.ContinueButton1.visible() && w.ContinueButton2.visible());
+
+    t.printing->printConfirmed = true;
+    app._FilePrint_Action();
+    QCOMPARE(t.printing->printDialogs, 2);
+    QCOMPARE(t.m1().flag2, 1);
+    const QStringList texts = drawn(t.printing->pages);
+    QVERIFY(texts.contains("Name: Ann") && texts.contains("Name: Ben"));
+    QVERIFY(!w.PrintButton.enabled());
 }
 
 void TwoPlayerReportTest::printsARealPdf()
