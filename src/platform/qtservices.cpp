@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/graphics.h"
+#include "platform/pagesetupform.h"
 
 namespace plb {
 
@@ -102,6 +103,13 @@ QString QtPrinting::pageSetupDialog(const QString& setup)
 {
     QPrinter printer;
     applyPageSetup(printer, setup);
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        // No printer installed: Qt's dialog would not open; ours sets the page of the PDF file.
+        PageSetupForm form(printer.pageLayout(), QApplication::activeWindow());
+        if (form.exec() != QDialog::Accepted)
+            return QString();
+        return pageSetupText(form.layout());
+    }
     QPageSetupDialog dialog(&printer, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return QString();

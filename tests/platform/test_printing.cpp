@@ -3,8 +3,13 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
+#include "platform/pagesetupform.h"
 #include "platform/qtservices.h"
 
 class PrintingTest : public QObject {
@@ -15,6 +20,8 @@ private slots:
     void printsPagesInPoints();
     void printerOfTheProgramRunsInPoints();
     void jobThatCannotStartIsNoJob();
+    void pageSetupFormShowsAndGivesThePage();
+    void pageSetupWithoutAPrinterOpensTheForm();
 };
 
 void PrintingTest::pageSetupSurvivesAsText()
@@ -90,6 +97,60 @@ void PrintingTest::jobThatCannotStartIsNoJob()
     printer->setOutputFileName(dir.filePath(QStringLiteral("no such folder/report.pdf")));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!plb::startPrintJob(std::move(printer)));
+}
+
+void PrintingTest::pageSetupFormShowsAndGivesThePage()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const QPageLayout start(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                            QMarginsF(36, 36, 36, 72), QPageLayout::Point);
+    plb::PageSetupForm form(start);
+    QCOMPARE(form.paper()->currentText(), QPageSize::name(QPageSize::Letter));
+    QVERIFY(form.landscape()->isChecked());
+    QCOMPARE(form.margin(0)->value(), 12.7);   // half an inch, in millimetres
+    QCOMPARE(form.margin(3)->value(), 25.4);
+    QVERIFY(QPageLayout(form.layout()).isEquivalentTo(start));
+
+    form.paper()->setCurrentIndex(form.paper()->findText(QPageSize::name(QPageSize::A5)));
+    form.findChild<QRadioButton*>()->setChecked(true);   // portrait
+    form.margin(1)->setValue(20);
+    const QPageLayout chosen = form.layout();
+    QCOMPARE(chosen.pageSize().id(), QPageSize::A5);
+    QCOMPARE(chosen.orientation(), QPageLayout::Portrait);
+    QCOMPARE(chosen.margins(QPageLayout::Millimeter).top(), 20.0);
+
+    // Margins wider than the paper shrink to leave a quarter of it printable.
+    for (int side = 0; side < 4; ++side)
+        form.margin(side)->setValue(100);
+    const QRectF printable = form.layout().paintRect(QPageLayout::Millimeter);
+    QCOMPARE(qRound(printable.width()), 37);    // A5 is 148 by 210 mm
+    QCOMPARE(qRound(printable.height()), 53);
+}
+
+void PrintingTest::pageSetupWithoutAPrinterOpensTheForm()
+{
+    if (QPrinter().outputFormat() == QPrinter::NativeFormat)
+        QSKIP("a printer is installed: Qt's own page-setup dialog serves");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    plb::QtPrinting printing;
+    bool formSeen = false;
+    auto answer = [&](bool accept) {
+        QTimer::singleShot(0, [&, accept] {
+            auto* form = qobject_cast<plb::PageSetupForm*>(QApplication::activeModalWidget());
+            formSeen = form != nullptr;
+            if (!form)
+                return;
+            form->paper()->setCurrentIndex(form->paper()->findText(QPageSize::name(QPageSize::A5)));
+            accept ? form->accept() : form->reject();
+        });
+    };
+    answer(true);
+    const QString text = printing.pageSetupDialog(QString());
+    QVERIFY(formSeen);
+    QVERIFY2(text.startsWith(QStringLiteral("size=A5;")), qPrintable(text));
+    answer(false);
+    QCOMPARE(printing.pageSetupDialog(text), QString());
+    QVERIFY(formSeen);
 }
 
 QTEST_MAIN(PrintingTest)

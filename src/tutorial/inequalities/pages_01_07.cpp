@@ -1,19 +1,337 @@
-// Inequality pages 1 to 7a.
+// Inequality pages 1 to 5a: inequalities solved in two steps (page 1), the unknown on both sides
+// (pages 2 and 3), one bracket (page 4), two brackets (page 5) and brackets on both sides (page
+// 5a); the sign is reversed wherever both sides are multiplied by (–1). Each table lists its
+// page's texts and lines in creation order. Pages 6 to 7a are in pages_01_07_fractions.cpp.
 
+#include "tutorial/inequalities/pagerows_inequalities.h"
 #include "tutorial/pagegroups.h"
-#include "tutorial/pagerows.h"
 #include "tutorial/tutorialpage.h"
+
+namespace {
+
+using namespace inequalityrows::roles;
+using inequalityrows::moved;
+
+// # | Control | Role | Text | Left | Top | Width | Height | Style | Over
+
+// Page 1
+constexpr Row Page1[] = {
+    {1, "StaticText47", working, "4x  ≤  –24", 83, 345, 86, 18, standard, ""},
+    {2, "StaticText5", working, "3x – 8        <  –2", 34, 53, 169, 18, standard, ""},
+    {3, "StaticText3", mark, "+ 8", 71, 53, 21, 11, standard, "StaticText5"},
+    {4, "StaticText4", mark, "+ 8", 125, 53, 21, 11, standard, "StaticText5"},
+    {5, "StaticText24", working, "5x + 9         >  4", 280, 53, 169, 18, standard, ""},
+    {6, "StaticText20", mark, "– 9", 318, 53, 21, 11, standard, "StaticText24"},
+    {7, "StaticText21", mark, "– 9", 367, 53, 21, 11, standard, "StaticText24"},
+    {8, "StaticText2", heading, "Example 1", 10, 6, 75, 16, standard, ""},
+    {9, "Line2", separator, "", 10, 121, 500, 0, standard, ""},
+    {10, "StaticText7", heading, "Example 3", 10, 129, 75, 16, standard, ""},
+    {11, "StaticText1", problem, "Solve  3x – 8 < –2", 18, 33, 139, 17, standard, ""},
+    {12, "StaticText19", answer, "x  <  2   (Answer)", 81, 98, 121, 16, standard, ""},
+    {13, "StaticText32", note, "[Add 8 to each side.]", 150, 49, 115, 20, standard, ""},
+    {14, "StaticText6", working, "3x  <  6", 74, 70, 86, 18, standard, ""},
+    {15, "Line5", bar, "", 74, 81, 13, 0, standard, ""},
+    {16, "StaticText26", divisor, "3", 77, 84, 14, 11, standard, ""},
+    {17, "Line6", bar, "", 104, 81, 12, 0, standard, ""},
+    {18, "StaticText29", divisor, "3", 107, 84, 14, 11, standard, ""},
+    {19, "StaticText9", heading, "Example 2", 258, 6, 75, 16, standard, ""},
+    {20, "StaticText14", problem, "Solve  5x + 9 > 4", 267, 33, 139, 17, standard, ""},
+    {21, "StaticText22", answer, "x  >  –1   (Answer)", 331, 98, 121, 16, standard, ""},
+    {22, "StaticText25", working, "5x  >  – 5", 324, 70, 86, 18, standard, ""},
+    {23, "Line1", bar, "", 324, 81, 13, 0, standard, ""},
+    {24, "StaticText27", divisor, "5", 327, 84, 14, 11, standard, ""},
+    {25, "Line4", bar, "", 363, 81, 12, 0, standard, ""},
+    {26, "StaticText28", divisor, "5", 367, 84, 14, 11, standard, ""},
+    {27, "StaticText30", note, "[Divide each side by 3.]", 150, 70, 123, 20, standard, ""},
+    {28, "StaticText23", note, "[Subtract 9 from each side.]", 389, 49, 133, 20, standard, ""},
+    {29, "StaticText31", note, "[Divide each side by 5.]", 390, 70, 123, 20, standard, ""},
+    {30, "StaticText8", heading, "Example 4", 10, 269, 75, 16, standard, ""},
+    {31, "StaticText10", working, "16 – 7x          ≤  2", 27, 177, 169, 18, standard, ""},
+    {32, "StaticText12", mark, "– 16", 70, 177, 32, 11, standard, "StaticText10"},
+    {33, "StaticText13", mark, "– 16", 125, 177, 36, 11, standard, "StaticText10"},
+    {34, "StaticText11", problem, "Solve  16 – 7x ≤ 2", 18, 157, 139, 17, standard, ""},
+    {35, "StaticText15", answer, "x  ≥  2   (Answer)", 87, 239, 121, 16, standard, ""},
+    {36, "StaticText16", note, "[Subtract 16 from each side, to remove 16 on the left side.]", 158, 174, 309, 20, standard, ""},
+    {37, "StaticText17", working, "–7x  ≤  –14", 74, 194, 86, 18, standard, ""},
+    {38, "Line3", bar, "", 81, 221, 13, 0, standard, ""},
+    {39, "StaticText18", divisor, "7", 84, 224, 14, 11, standard, ""},
+    {40, "Line7", bar, "", 114, 221, 12, 0, standard, ""},
+    {41, "StaticText33", divisor, "7", 118, 224, 14, 11, standard, ""},
+    {42, "StaticText34", note, "[Divide each side by 7.]", 158, 211, 144, 20, standard, ""},
+    {43, "StaticText35", working, "7x  ≥  14", 81, 210, 86, 18, standard, ""},
+    {44, "StaticText36", note, "[Multiply each side by (–1) or change the signs.]", 158, 191, 256, 21, standard, ""},
+    {45, "Line8", separator, "", 10, 261, 500, 0, standard, ""},
+    {46, "StaticText37", working, " –4x – 3        ≥  21", 33, 313, 169, 18, standard, ""},
+    {47, "StaticText39", mark, "+ 3", 78, 313, 26, 11, standard, "StaticText37"},
+    {48, "StaticText40", mark, "+ 3", 131, 313, 36, 11, standard, "StaticText37"},
+    {49, "StaticText38", problem, "Solve   –4x – 3 ≥ 21", 17, 293, 139, 17, standard, ""},
+    {50, "StaticText41", answer, "x  ≤  –6   (Answer)", 90, 374, 145, 16, standard, ""},
+    {51, "StaticText42", note, "[Add 3 to each side, to remove (–3) from the left side.]", 158, 309, 311, 21, standard, ""},
+    {52, "StaticText43", working, "–4x  ≥  24", 76, 329, 86, 18, standard, ""},
+    {53, "Line9", bar, "", 82, 356, 13, 0, standard, ""},
+    {54, "StaticText44", divisor, "4", 86, 359, 14, 11, standard, ""},
+    {55, "Line10", bar, "", 123, 356, 12, 0, standard, ""},
+    {56, "StaticText45", divisor, "4", 126, 359, 14, 11, standard, ""},
+    {57, "StaticText46", note, "[Divide each side by 4.]", 158, 346, 130, 20, standard, ""},
+    {58, "StaticText48", note, "[Multiply each side by (–1) or change the signs.]", 158, 326, 256, 21, standard, ""},
+    {59, "StaticText49", reversal, "[Note when the inequality sign was reversed.]", 194, 234, 234, 21, standard, ""},
+    {60, "StaticText50", reversal, "[Note when the inequality sign was reversed.]", 204, 369, 234, 21, standard, ""},
+};
+
+// Page 2
+constexpr Row Page2[] = {
+    {1, "StaticText2", heading, "Example 5", 10, 6, 84, 16, standard, ""},
+    {2, "StaticText1", heading, "Example 6", 10, 167, 84, 16, standard, ""},
+    {3, "Line2", separator, "", 8, 157, 500, 0, standard, ""},
+    {4, "StaticText10", working, "5x – 10          <  3x", 28, 48, 169, 18, standard, ""},
+    {5, "StaticText12", mark, "+ 10", 71, 48, 32, 11, standard, "StaticText10"},
+    {6, "StaticText13", mark, "+ 10", 130, 48, 36, 11, standard, "StaticText10"},
+    {7, "StaticText11", problem, "Solve  5x – 10 < 3x", 18, 28, 139, 17, standard, ""},
+    {8, "StaticText15", answer, "x  <  5   (Answer)", 91, 124, 121, 16, standard, ""},
+    {9, "StaticText16", note, "[Add 10 to each side, to remove (–10) from the left side.]", 199, 43, 309, 21, standard, ""},
+    {10, "StaticText17", working, "5x          <  3x + 10", 56, 80, 114, 16, standard, ""},
+    {11, "StaticText3", mark, "– 3x", 72, 80, 36, 11, standard, "StaticText17"},
+    {12, "Line3", bar, "", 83, 106, 13, 0, standard, ""},
+    {13, "StaticText18", divisor, "2", 86, 109, 14, 11, standard, ""},
+    {14, "Line7", bar, "", 117, 106, 12, 0, standard, ""},
+    {15, "StaticText33", divisor, "2", 121, 109, 14, 11, standard, ""},
+    {16, "StaticText34", note, "[Divide each side by 2.]", 199, 98, 144, 20, standard, ""},
+    {17, "StaticText35", working, "2x  <  10", 83, 95, 86, 18, standard, ""},
+    {18, "StaticText36", note, "[Subtract 3x from each side, to remove 3x from the right side.]", 198, 75, 324, 21, standard, ""},
+    {19, "StaticText4", mark, "– 3x", 158, 80, 36, 11, standard, ""},
+    {20, "StaticText5", working, "2x + 9         >  – 15 + 4x", 31, 209, 169, 18, standard, ""},
+    {21, "StaticText7", mark, "– 9", 70, 209, 32, 11, standard, "StaticText5"},
+    {22, "StaticText8", mark, "– 9", 160, 209, 36, 11, standard, "StaticText5"},
+    {23, "StaticText6", problem, "Solve  2x + 9 > – 15 + 4x", 18, 189, 202, 17, standard, ""},
+    {24, "StaticText9", answer, "x  <  12   (Answer)", 84, 299, 121, 16, standard, ""},
+    {25, "StaticText14", note, "[Subtract 9 from each side, to remove 9 from the left side.]", 197, 205, 318, 20, standard, ""},
+    {26, "StaticText19", working, "2x          >  – 24 + 4x", 49, 239, 114, 16, standard, ""},
+    {27, "StaticText24", mark, "– 4x", 65, 239, 36, 11, standard, "StaticText19"},
+    {28, "Line1", bar, "", 76, 281, 13, 0, standard, ""},
+    {29, "StaticText20", divisor, "2", 80, 284, 14, 11, standard, ""},
+    {30, "Line4", bar, "", 110, 281, 12, 0, standard, ""},
+    {31, "StaticText21", divisor, "2", 114, 284, 14, 11, standard, ""},
+    {32, "StaticText22", note, "[Divide each side by 2.]", 199, 272, 144, 20, standard, ""},
+    {33, "StaticText23", working, "–2x  >  – 24", 70, 254, 86, 18, standard, ""},
+    {34, "StaticText25", mark, "– 4x", 161, 239, 36, 11, standard, ""},
+    {35, "StaticText26", working, "5x         <  3x + 10", 59, 64, 114, 16, standard, ""},
+    {36, "StaticText27", working, "2x          >  – 24 + 4x", 48, 224, 120, 16, standard, ""},
+    {37, "StaticText28", note, "[Subtract 4x from each side, to remove 4x from the right side.]", 198, 235, 324, 20, standard, ""},
+    {38, "StaticText29", working, "2x  <  24", 77, 270, 86, 18, standard, ""},
+    {39, "StaticText30", note, "[Multiply each side by (–1) or change the signs.]", 199, 251, 256, 21, standard, ""},
+    {40, "StaticText50", reversal, "[Note when the inequality sign was reversed.]", 199, 294, 234, 21, standard, ""},
+};
+
+// Page 3
+constexpr Row Page3[] = {
+    {1, "StaticText2", heading, "Example 7", 10, 6, 85, 16, standard, ""},
+    {2, "Line2", separator, "", 5, 158, 500, 0, standard, ""},
+    {3, "StaticText5", heading, "Example 8", 10, 177, 85, 16, standard, ""},
+    {4, "StaticText10", working, "5x – 27          ≤  –4x", 30, 48, 169, 18, standard, ""},
+    {5, "StaticText12", mark, "+ 27", 73, 48, 32, 11, standard, "StaticText10"},
+    {6, "StaticText13", mark, "+ 27", 141, 48, 36, 11, standard, "StaticText10"},
+    {7, "StaticText11", problem, "Solve  5x – 27  ≤ –4x", 18, 28, 139, 17, standard, ""},
+    {8, "StaticText15", answer, "x  ≤  3   (Answer)", 92, 125, 121, 16, standard, ""},
+    {9, "StaticText16", note, "[Add 27 to each side, to remove (–27) from the left side.]", 199, 44, 324, 21, standard, ""},
+    {10, "StaticText17", working, "5x          ≤  –4x + 27", 57, 80, 114, 16, standard, ""},
+    {11, "StaticText3", mark, "+ 4x", 73, 80, 36, 11, standard, "StaticText17"},
+    {12, "Line3", bar, "", 84, 107, 13, 0, standard, ""},
+    {13, "StaticText18", divisor, "9", 87, 110, 14, 11, standard, ""},
+    {14, "Line7", bar, "", 116, 107, 12, 0, standard, ""},
+    {15, "StaticText33", divisor, "9", 120, 110, 14, 11, standard, ""},
+    {16, "StaticText34", note, "[Divide each side by 9.]", 200, 99, 144, 20, standard, ""},
+    {17, "StaticText35", working, "9x  ≤  27", 84, 96, 86, 18, standard, ""},
+    {18, "StaticText4", mark, "+ 4x", 165, 80, 36, 11, standard, ""},
+    {19, "StaticText26", working, "5x          ≤  –4x + 27", 57, 64, 114, 16, standard, ""},
+    {20, "StaticText1", note, "[Add 4x  to each side, to remove (–4x) from the right side.]", 199, 75, 324, 20, standard, ""},
+    {21, "StaticText7", working, "12 – 5x          <  57 + 4x", 28, 218, 169, 18, standard, ""},
+    {22, "StaticText9", mark, "– 12", 71, 218, 32, 11, standard, "StaticText7"},
+    {23, "StaticText14", mark, "– 12", 157, 218, 36, 11, standard, "StaticText7"},
+    {24, "StaticText8", problem, "Solve  12 – 5x < 57 + 4x", 18, 198, 197, 17, standard, ""},
+    {25, "StaticText19", answer, "x  >  –5   (Answer)", 92, 313, 121, 16, standard, ""},
+    {26, "StaticText20", note, "[Subtract 12 from each side, to remove 12 from the left side.]", 199, 214, 324, 19, standard, ""},
+    {27, "StaticText21", working, "–5x         <  45 + 4x", 53, 250, 114, 16, standard, ""},
+    {28, "StaticText27", mark, "– 4x", 75, 250, 36, 11, standard, "StaticText21"},
+    {29, "Line1", bar, "", 84, 295, 13, 0, standard, ""},
+    {30, "StaticText22", divisor, "9", 87, 298, 14, 11, standard, ""},
+    {31, "Line4", bar, "", 123, 295, 12, 0, standard, ""},
+    {32, "StaticText23", divisor, "9", 126, 298, 14, 11, standard, ""},
+    {33, "StaticText24", note, "[Divide each side by 9.]", 199, 283, 144, 20, standard, ""},
+    {34, "StaticText25", working, "9x  >  –45", 84, 284, 86, 18, standard, ""},
+    {35, "StaticText28", mark, "– 4x", 159, 250, 36, 11, standard, ""},
+    {36, "StaticText29", working, "–5x         <  45 + 4x", 52, 234, 114, 16, standard, ""},
+    {37, "StaticText30", note, "[Subtract 4x  from each side, to remove 4x from the right side.]", 199, 246, 324, 20, standard, ""},
+    {38, "StaticText31", working, "–9x  <  45", 77, 267, 114, 16, standard, ""},
+    {39, "StaticText32", note, "[Multiply each side by (–1) or change the signs.]", 199, 263, 256, 21, standard, ""},
+    {40, "StaticText50", reversal, "[Note when the inequality sign was reversed.]", 200, 309, 234, 21, standard, ""},
+};
+
+// Page 4
+constexpr Row Page4[] = {
+    {1, "StaticText32", working, "18 – 10a          > 33 – 9a", 27, 199, 161, 15, standard, ""},
+    {2, "StaticText19", mark, "– 18", 79, 199, 32, 11, standard, "StaticText32"},
+    {3, "StaticText36", working, "–10a          > 15 – 9a", 47, 215, 135, 18, standard, ""},
+    {4, "StaticText49", mark, "+ 9a", 78, 215, 36, 16, high, "StaticText36"},
+    {5, "StaticText7", working, "3 + 2a        < 78 – 3a", 34, 60, 169, 18, standard, ""},
+    {6, "StaticText12", mark, "– 3", 72, 60, 32, 11, standard, "StaticText7"},
+    {7, "StaticText13", mark, "– 3", 150, 60, 36, 11, standard, "StaticText7"},
+    {8, "StaticText2", heading, "Example 9", 10, 6, 83, 16, standard, ""},
+    {9, "StaticText5", heading, "Example 10", 10, 145, 96, 16, standard, ""},
+    {10, "Line1", separator, "", 5, 139, 500, 0, standard, ""},
+    {11, "StaticText10", working, "3 + 2a        < 78 – 3a", 34, 44, 169, 18, standard, ""},
+    {12, "StaticText11", problem, "Solve  3 + 2a < 3(26 – a)", 18, 24, 211, 17, standard, ""},
+    {13, "StaticText15", answer, "a  < 15   (Answer)", 81, 120, 121, 16, standard, ""},
+    {14, "StaticText16", note, "[Subtract 3 from each side, to remove 3 from the left side.]", 212, 56, 313, 22, high, ""},
+    {15, "StaticText17", working, "2a         < 75 – 3a", 51, 76, 114, 16, standard, ""},
+    {16, "StaticText3", mark, "+ 3a", 67, 76, 36, 11, standard, "StaticText17"},
+    {17, "Line3", bar, "", 75, 102, 13, 0, standard, ""},
+    {18, "StaticText18", divisor, "5", 79, 105, 14, 11, standard, ""},
+    {19, "Line7", bar, "", 109, 102, 12, 0, standard, ""},
+    {20, "StaticText33", divisor, "5", 113, 105, 14, 11, standard, ""},
+    {21, "StaticText34", note, "[Divide each side by 5.]", 212, 91, 144, 20, standard, ""},
+    {22, "StaticText35", working, "5a  <  75", 75, 91, 86, 18, standard, ""},
+    {23, "StaticText4", mark, "+ 3a", 148, 76, 36, 11, standard, ""},
+    {24, "StaticText1", note, "[Add 3a to each side, to remove (–3a) from the right side.]", 212, 72, 308, 20, standard, ""},
+    {25, "StaticText8", note, "[Remove the brackets: 3(26 – a) = 3 x 26 – 3 x a.]", 212, 40, 286, 20, standard, ""},
+    {26, "StaticText9", working, "18 – 10a > 33 – 9a", 57, 185, 169, 18, standard, ""},
+    {27, "StaticText14", problem, "Solve  18 – 10a > 3(11 – 3a)", 18, 165, 217, 17, standard, ""},
+    {28, "StaticText21", answer, "a  <  –15   (Answer)", 94, 246, 121, 16, standard, ""},
+    {29, "StaticText30", note, "[Subtract 18 from each side, to remove 18 from the left side.]", 212, 194, 305, 22, high, ""},
+    {30, "StaticText31", note, "[Remove the brackets: 3(11 – 3a) = 3 x 11 – 3 x 3a.]", 212, 180, 307, 18, high, ""},
+    {31, "StaticText37", working, "–a  > 15", 87, 230, 127, 18, standard, ""},
+    {32, "Line5", separator, "", 10, 268, 500, 0, standard, ""},
+    {33, "StaticText6", heading, "Example 11", 10, 275, 96, 16, standard, ""},
+    {34, "StaticText23", problem, "Solve  –17 – 9a ≤ –2(3 + 5a)", 20, 293, 217, 17, standard, ""},
+    {35, "StaticText27", working, "–17 – 9a ≤ –6 – 10a", 59, 312, 169, 18, standard, ""},
+    {36, "StaticText28", working, "–17 – 9a          ≤ –6 – 10a", 29, 329, 169, 18, standard, ""},
+    {37, "StaticText29", mark, "+ 17", 81, 329, 31, 15, high, "StaticText28"},
+    {38, "StaticText39", working, "–9a            ≤  –10a + 11", 49, 345, 169, 18, standard, ""},
+    {39, "StaticText40", mark, "+ 10a", 73, 345, 36, 11, standard, "StaticText39"},
+    {40, "StaticText43", answer, "a  ≤  11    (Answer)", 96, 362, 169, 18, high, ""},
+    {41, "StaticText44", note, "[Remove the brackets: –2(3 + 5a) = –2 x 3 + (–2) x 5a.]", 212, 310, 307, 18, high, ""},
+    {42, "StaticText45", note, "[Add 17 to each side, to remove (–17) from the left side.]", 212, 324, 305, 22, high, ""},
+    {43, "StaticText20", mark, "– 18", 162, 199, 32, 11, standard, ""},
+    {44, "StaticText48", mark, "+ 9a", 161, 215, 36, 16, high, ""},
+    {45, "StaticText50", note, "[Add 9a to each side, to remove (–9a) from the right side.]", 212, 211, 308, 20, standard, ""},
+    {46, "StaticText24", note, "[Multiply each side by (–1) or change the signs.]", 212, 226, 256, 21, standard, ""},
+    {47, "StaticText25", mark, "+ 17", 170, 329, 31, 15, high, ""},
+    {48, "StaticText26", mark, "+ 10a", 178, 344, 36, 11, standard, ""},
+    {49, "StaticText22", note, "[Add 10a to each side, to remove (–10a) from the right side.]", 212, 339, 305, 22, high, ""},
+    {50, "StaticText38", reversal, "[Note that the inequality sign is reversed.]", 212, 243, 234, 21, standard, ""},
+};
+
+// Page 5
+constexpr Row Page5[] = {
+    {1, "StaticText9", working, "–5a – 36          <  –21", 52, 262, 169, 18, standard, ""},
+    {2, "StaticText24", mark, "+ 36", 102, 262, 36, 11, standard, "StaticText9"},
+    {3, "StaticText25", mark, "+ 36", 168, 262, 36, 11, standard, "StaticText9"},
+    {4, "StaticText35", working, "16a  <  –16", 104, 104, 86, 18, standard, ""},
+    {5, "StaticText6", working, "16a + 6        <  –10", 63, 86, 169, 18, standard, ""},
+    {6, "StaticText3", mark, "– 6", 107, 86, 36, 11, standard, "StaticText6"},
+    {7, "StaticText4", mark, "– 6", 167, 86, 36, 11, standard, "StaticText6"},
+    {8, "StaticText2", heading, "Example 12", 10, 6, 101, 16, standard, ""},
+    {9, "Line3", separator, "", 5, 160, 500, 0, standard, ""},
+    {10, "StaticText7", heading, "Example 13", 10, 170, 101, 16, standard, ""},
+    {11, "StaticText1", working, "16a + 6        <  –10", 63, 67, 169, 18, standard, ""},
+    {12, "StaticText10", working, "6a + 21 + 10a – 15  <  –10", 23, 48, 169, 18, standard, ""},
+    {13, "StaticText11", problem, "Solve  3(2a + 7) + 5(2a – 3) < –10", 18, 28, 266, 17, standard, ""},
+    {14, "StaticText15", answer, "a  < –1   (Answer)", 118, 133, 121, 16, standard, ""},
+    {15, "StaticText16", note, "[Subtract 6 from each side, to remove 6 from the left side.]", 232, 83, 280, 21, standard, ""},
+    {16, "Line1", bar, "", 105, 115, 13, 0, standard, ""},
+    {17, "StaticText18", divisor, "16", 105, 118, 27, 11, standard, ""},
+    {18, "Line7", bar, "", 152, 115, 12, 0, standard, ""},
+    {19, "StaticText33", divisor, "16", 151, 118, 23, 11, standard, ""},
+    {20, "StaticText34", note, "[Divide each side by 16.]", 232, 105, 144, 20, standard, ""},
+    {21, "StaticText8", note, "[Remove brackets: 3(2a + 7) = 3 x 2a + 3 x 7;  \r                               5(2a – 3) = 5 x 2a – 5 x 3.]", 232, 47, 270, 28, twoLines, ""},
+    {22, "StaticText22", note, "[Simplify the left hand side of the equation.]", 232, 64, 270, 20, standard, ""},
+    {23, "StaticText12", working, "–5a – 36          <  –21", 52, 241, 169, 18, standard, ""},
+    {24, "StaticText13", working, "16a – 12 – 21a – 24 < – 21", 22, 218, 174, 18, standard, ""},
+    {25, "StaticText14", problem, "Solve  4(4a – 3) – 3(7a + 8) < –21", 17, 196, 266, 17, standard, ""},
+    {26, "StaticText17", working, "–5a  <  15", 105, 282, 121, 16, standard, ""},
+    {27, "StaticText19", note, "[Add 36 to each side, to remove (–36) from the left side.]", 231, 255, 284, 23, standard, ""},
+    {28, "StaticText26", note, "[Remove brackets: 4(4a – 3) = 4 x 4a – 4 x 3;  \r                             –3(7a + 8) = –3 x 7a + (–3) x 8.]", 232, 218, 267, 23, twoLines, ""},
+    {29, "StaticText27", note, "[Simplify the left hand side of the equation.]", 232, 236, 274, 20, standard, ""},
+    {30, "StaticText5", working, "5a  >  –15", 111, 298, 121, 16, standard, ""},
+    {31, "StaticText20", working, "5a  >  –15", 111, 315, 121, 16, standard, ""},
+    {32, "StaticText21", answer, "a  >  –3   (Answer)", 118, 345, 121, 16, standard, ""},
+    {33, "StaticText32", note, "[Multiply each side by (–1) or change the signs.]", 231, 289, 256, 21, standard, ""},
+    {34, "StaticText23", divisor, "5", 114, 329, 21, 11, standard, ""},
+    {35, "StaticText28", divisor, "5", 155, 329, 21, 11, standard, ""},
+    {36, "Line2", bar, "", 111, 326, 13, 0, standard, ""},
+    {37, "Line4", bar, "", 151, 326, 13, 0, standard, ""},
+    {38, "StaticText29", note, "[Divide each side by 5.]", 231, 313, 144, 20, standard, ""},
+};
+
+// Page 5a
+constexpr Row Page5a[] = {
+    {1, "StaticText21", working, "6a – 14          >  –20 + 9a", 34, 275, 195, 18, standard, ""},
+    {2, "StaticText24", mark, "+ 14", 77, 275, 36, 11, standard, "StaticText21"},
+    {3, "StaticText9", mark, "+ 14", 171, 275, 36, 11, standard, "StaticText21"},
+    {4, "StaticText5", working, "15a – 20          <  12a – 38", 27, 83, 169, 18, standard, ""},
+    {5, "StaticText3", mark, "+ 20", 77, 83, 36, 11, standard, "StaticText5"},
+    {6, "StaticText35", working, "3a  <  –18", 88, 127, 86, 18, standard, ""},
+    {7, "StaticText2", heading, "Example 14", 10, 6, 101, 16, standard, ""},
+    {8, "Line3", separator, "", 5, 180, 500, 0, standard, ""},
+    {9, "StaticText7", heading, "Example 15", 10, 190, 101, 16, standard, ""},
+    {10, "StaticText1", working, "15a – 20          <  12a – 38", 27, 68, 169, 18, standard, ""},
+    {11, "StaticText10", working, "15a – 20 < 12a – 32 – 6", 56, 48, 169, 18, standard, ""},
+    {12, "StaticText11", problem, "Solve  5(3a – 4) < 4(3a – 8) – 6", 17, 28, 266, 17, standard, ""},
+    {13, "StaticText15", answer, "a  < –6   (Answer)", 95, 156, 121, 16, standard, ""},
+    {14, "StaticText16", note, "[Add 20 to each side, to remove (–20) from the left side.]", 215, 80, 310, 20, standard, ""},
+    {15, "Line1", bar, "", 88, 138, 13, 0, standard, ""},
+    {16, "StaticText18", divisor, "3", 91, 141, 27, 11, standard, ""},
+    {17, "Line7", bar, "", 129, 138, 12, 0, standard, ""},
+    {18, "StaticText33", divisor, "3", 132, 141, 23, 11, standard, ""},
+    {19, "StaticText34", note, "[Divide each side by 3.]", 215, 127, 144, 20, standard, ""},
+    {20, "StaticText4", mark, "+ 20", 171, 82, 36, 11, standard, ""},
+    {21, "StaticText8", note, "[Remove brackets: 5(3a – 4) = 5 x 3a – 5 x 4;  \r                               4(3a – 8) = 4 x 3a – 4 x 8.]", 215, 47, 265, 22, twoLines, ""},
+    {22, "StaticText22", note, "[Simplify the right hand side of the equation.]", 215, 65, 270, 20, standard, ""},
+    {23, "StaticText12", working, "6a – 14          >  –20 + 9a", 34, 257, 169, 18, standard, ""},
+    {24, "StaticText13", working, "6a – 14 > 1 – 21 + 9a", 64, 236, 174, 18, standard, ""},
+    {25, "StaticText14", problem, "Solve  2(3a – 7) > 1 – 3(7 – 3a)", 17, 216, 266, 17, standard, ""},
+    {26, "StaticText17", answer, "a  <  2   (Answer)", 93, 376, 121, 16, standard, ""},
+    {27, "StaticText19", note, "[Add 14 to each side, to remove (–14) from the left side.]", 214, 269, 284, 23, standard, ""},
+    {28, "StaticText26", note, "[Remove brackets: 2(3a – 7) = 2 x 3a – 2 x 7;  \r                             –3(7 – 3a) = –3 x 7 – 3 x (–3a).]", 214, 236, 243, 27, twoLines, ""},
+    {29, "StaticText27", note, "[Simplify the right hand side of the equation.]", 214, 254, 274, 20, standard, ""},
+    {30, "StaticText6", working, "15a          <  12a – 18", 54, 98, 169, 18, standard, ""},
+    {31, "StaticText23", note, "[Subtract 12a from each side, to remove 12a from the right side.]", 215, 109, 310, 20, standard, ""},
+    {32, "StaticText28", working, "15a           <  12a – 18", 51, 112, 169, 18, standard, ""},
+    {33, "StaticText29", mark, "– 12a", 73, 112, 36, 11, standard, "StaticText28"},
+    {34, "StaticText30", mark, "– 12a", 173, 112, 36, 11, standard, "StaticText28"},
+    {35, "StaticText25", working, "6a           >  –6 + 9a", 57, 292, 195, 18, standard, ""},
+    {36, "StaticText31", working, "6a          >  –6 + 9a", 60, 311, 195, 18, standard, ""},
+    {37, "StaticText32", mark, "– 9a", 164, 311, 36, 11, standard, "StaticText31"},
+    {38, "StaticText36", mark, "– 9a", 77, 311, 36, 11, standard, "StaticText31"},
+    {39, "StaticText37", note, "[Subtract 9a from each side, to remove 9a from the right side.]", 215, 304, 300, 23, standard, ""},
+    {40, "StaticText38", working, "–3a  >  –6", 80, 329, 195, 18, standard, ""},
+    {41, "StaticText39", divisor, "3", 90, 360, 27, 11, standard, ""},
+    {42, "StaticText40", divisor, "3", 120, 360, 23, 11, standard, ""},
+    {43, "Line2", bar, "", 87, 357, 13, 0, standard, ""},
+    {44, "Line4", bar, "", 119, 357, 8, 0, standard, ""},
+    {45, "StaticText41", note, "[Divide each side by 3.]", 215, 344, 144, 20, standard, ""},
+    {46, "StaticText20", working, "3a  <  6", 86, 346, 195, 18, standard, ""},
+    {47, "StaticText42", note, "[Multiply each side by (–1) or change the signs.]", 215, 324, 256, 21, standard, ""},
+    {48, "StaticText50", reversal, "[Note when the inequality sign was reversed.]", 215, 371, 234, 21, standard, ""},
+};
+
+} // namespace
 
 void inequalityPages01to07(PageBook& book)
 {
-    book.page(QStringLiteral("iHelpWin1"));
-    book.page(QStringLiteral("iHelpWin2"));
-    book.page(QStringLiteral("iHelpWin3")).background(QColor(0xF3, 0xF3, 0x85));
-    book.page(QStringLiteral("iHelpWin4")).background(QColor(0xF3, 0xF3, 0x85));
-    book.page(QStringLiteral("iHelpWin5")).background(QColor(0xF3, 0xF3, 0x85));
-    book.page(QStringLiteral("iHelpWin5a")).background(QColor(0xF3, 0xF3, 0x85));
-    book.page(QStringLiteral("iHelpWin6"));
-    book.page(QStringLiteral("iHelpWin6a"));
-    book.page(QStringLiteral("iHelpWin7"));
-    book.page(QStringLiteral("iHelpWin7a"));
+    const QColor paler(0xF3, 0xF3, 0x85);
+    book.page(QStringLiteral("iHelpWin1")).controls([] { return controls(Page1); });
+    book.page(QStringLiteral("iHelpWin2")).controls([] { return controls(Page2); });
+    book.page(QStringLiteral("iHelpWin3")).background(paler).controls([] { return controls(Page3); });
+    book.page(QStringLiteral("iHelpWin4")).background(paler).controls([] { return controls(Page4); });
+    // The second line of a two-line explanation reaches down to the row below, where the next
+    // explanation begins; that one stands a few pixels lower, still beside its step, so that the
+    // two never print over each other (on page 5a the explanation after it moves down a pixel too).
+    book.page(QStringLiteral("iHelpWin5")).background(paler).controls([] {
+        return moved(controls(Page5), {{"StaticText22", 232, 70}, {"StaticText27", 232, 241}});
+    });
+    book.page(QStringLiteral("iHelpWin5a")).background(paler).controls([] {
+        return moved(controls(Page5a), {{"StaticText22", 215, 70}, {"StaticText16", 215, 81},
+                                        {"StaticText27", 214, 259}, {"StaticText19", 214, 270}});
+    });
+    inequalityPages06to07(book);
 }

@@ -1,0 +1,79 @@
+#pragma once
+// The two table formats of inequality pages 1 to 7a, and the page files' helpers.
+//
+// Pages 1 to 5a list each control by its role in the worked example:
+//   # | Control | Role | Text | Left | Top | Width | Height | Style | Over
+// The role carries the font, size, colour and wrapping; Style says only what differs (a box of
+// another height, already in Height; a note that wraps onto two lines). Problem lines, step notes
+// and reversal notes end with a carriage return, which the converter adds.
+//
+// Pages 6 to 7a list each control by its look:
+//   # | Control | Left | Top | Width | Height | Size | Colour | Look | Over | Text
+// Look is a set of flags (bold, underlined, centred, right-aligned, System font, single-line, a
+// line); a text is Helvetica and wraps unless its flags say otherwise.
+//
+// Over names the working line or statement a text lies over (a record of the stacking only).
+
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "platform/controlspec.h"
+
+class PageBook;
+
+namespace inequalityrows {
+
+namespace roles {
+
+enum Role { heading, problem, working, mark, bar, divisor, note, reversal, answer, separator };
+enum Style { standard, high, twoLines };
+
+struct Row {
+    int no;
+    const char* name;
+    Role role;
+    const char* text;
+    int left, top, width, height;
+    Style style;
+    const char* over;
+};
+
+plb::ControlSpec convert(const Row& r);
+std::vector<plb::ControlSpec> controls(std::span<const Row> rows);
+
+} // namespace roles
+
+namespace looks {
+
+enum Colour { black, blue, red, orange, navy, brightRed };
+enum Flag { B = 1, U = 2, C = 4, R = 8, Sys = 16, One = 32, Ln = 64 };
+
+struct Row {
+    int no;
+    const char* name;
+    int left, top, width, height;
+    int size;
+    Colour colour;
+    int look;
+    const char* over;
+    const char* text;
+};
+
+QColor colourOf(Colour c);
+plb::ControlSpec convert(const Row& r);
+std::vector<plb::ControlSpec> controls(std::span<const Row> rows);
+
+} // namespace looks
+
+// The specs with the named controls moved to a new top-left corner (window coordinates).
+struct Move {
+    const char* name;
+    int left, top;
+};
+std::vector<plb::ControlSpec> moved(std::vector<plb::ControlSpec> specs, std::initializer_list<Move> moves);
+
+} // namespace inequalityrows
+
+// Pages 6, 6a, 7 and 7a (pages_01_07_fractions.cpp), called by inequalityPages01to07.
+void inequalityPages06to07(PageBook& book);
