@@ -45,18 +45,27 @@ BENCHMARK(makeQuestions<&Module1::Level2Sums>)->Name("Level2Sums")->Arg(0)->Arg(
 
 namespace {
 
-// A whole 200-question session of the practice window at Challenging, "No Fractions" (every kind
-// the question flow builds and tidies itself), equations or inequalities: each question made,
-// tidied and checked against the ones before it until it is new.
+// Text widths as a fixed 8 units a character, so that the fraction makers' layout costs little.
+class FlatMeasurer : public plb::TextMeasurer {
+public:
+    double textWidth(const QString& text, const plb::FontStyle&) override { return 8.0 * text.size(); }
+};
+
+// A whole 200-question session of the practice window at Challenging, equations or inequalities,
+// with "No Fractions" (every kind the question flow builds and tidies itself) or "All Available
+// Types" (the fraction makers too): each question made, tidied and checked against the ones
+// before it until it is new.
 void practiceSession(benchmark::State& state)
 {
     PlainPracticeOptions options;
     options.kind = static_cast<int>(state.range(0));
-    options.ticked[3] = true;
+    options.ticked[3] = state.range(1) == 0;
     FastRandom random;
+    FlatMeasurer measurer;
     Module1 m;
     m.random = &random;
     m.options = &options;
+    m.measurer = &measurer;
     for (auto _ : state) {
         state.PauseTiming();
         m.reset();
@@ -76,4 +85,6 @@ void practiceSession(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(practiceSession)->Name("ChallengingSession200")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Arguments: equations (0) or inequalities (1); "No Fractions" (0) or "All Available Types" (1).
+BENCHMARK(practiceSession)->Name("ChallengingSession200")
+    ->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);

@@ -566,6 +566,9 @@ void FractionCoefficientSumsTest::madeQuestionsAreSound()
         const bool xOnTheRight = !plbtest::parseQuestion(q.Eq1)->right.coefficient.isZero();
         if (fault.isEmpty() && xOnTheRight != (m.w == 75 || m.w == 95))
             fault = QStringLiteral("form code %1 with x on the right %2").arg(m.w).arg(xOnTheRight);
+        const double b = std::fabs(q.B1);
+        if (fault.isEmpty() && (maker == 1 ? b < 1 || b > 5 : b < 1 || b > 21))
+            fault = QStringLiteral("the maker's own number %1 out of range").arg(q.B1);
         if (fault.isEmpty() && width > 278)
             fault = QStringLiteral("%1 px wide").arg(width);
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" in «") + q.Eq1 + QStringLiteral("»")));

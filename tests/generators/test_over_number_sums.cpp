@@ -78,6 +78,8 @@ private slots:
     void overANumberMakerDraws_data();
     void overANumberMakerDraws();
     void kxMakerDrawsAgainUntilTwoDecimals();
+    void kxFactorByDenominator_data();
+    void kxFactorByDenominator();
     void madeQuestionsAreSound_data();
     void madeQuestionsAreSound();
 };
@@ -396,6 +398,46 @@ void OverNumberSumsTest::kxMakerDrawsAgainUntilTwoDecimals()
     QCOMPARE(q.Ans1, 21.0);
     QCOMPARE(q.sd2, QStringLiteral("≥"));
     QCOMPARE(f.m.w, 16);
+}
+
+void OverNumberSumsTest::kxFactorByDenominator_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<QList<int>>("factorDraw");   // empty: a has one factor and draws none
+    QTest::addColumn<QString>("numerator");
+    QTest::newRow("3") << 3 << QList<int>{} << "2x";
+    QTest::newRow("4") << 4 << QList<int>{} << "3x";
+    QTest::newRow("5, 2") << 5 << QList<int>{2} << "2x";
+    QTest::newRow("5, 4") << 5 << QList<int>{4} << "4x";
+    QTest::newRow("6") << 6 << QList<int>{} << "5x";
+    QTest::newRow("7, 2") << 7 << QList<int>{2} << "2x";
+    QTest::newRow("7, 6") << 7 << QList<int>{6} << "6x";
+    QTest::newRow("8, 1") << 8 << QList<int>{1} << "3x";
+    QTest::newRow("8, 2") << 8 << QList<int>{2} << "5x";
+    QTest::newRow("8, 3") << 8 << QList<int>{3} << "5x";
+    QTest::newRow("9, 1") << 9 << QList<int>{1} << "2x";
+    QTest::newRow("9, 2") << 9 << QList<int>{2} << "4x";
+    QTest::newRow("9, 3") << 9 << QList<int>{3} << "5x";
+    QTest::newRow("9, 4") << 9 << QList<int>{4} << "8x";
+}
+
+void OverNumberSumsTest::kxFactorByDenominator()
+{
+    QFETCH(int, a);
+    QFETCH(QList<int>, factorDraw);
+    QFETCH(QString, numerator);
+    // b 1 and c 25: c − b = 24 gives at most two decimals with every factor; then kx/a + 1 = 25.
+    plbtest::ScriptedRandom random;
+    FontWidthMeasurer measurer;
+    random.wholes = {a};
+    random.wholes.insert(random.wholes.end(), factorDraw.begin(), factorDraw.end());
+    random.uniforms = {0.0, 0.9, 24 / 199.0, 0.9, 0.1};
+    MakerFixture f(random, measurer, 3, QString());
+    f.m.Fraction6Sums();
+    QVERIFY(random.exhausted());
+    QCOMPARE(f.m.cur().Af1, numerator);
+    QCOMPARE(f.m.cur().Af2, QStringLiteral(" ") + QString::number(a));
+    QCOMPARE(f.m.cur().Eq1, numerator + QStringLiteral("/%1 + 1=25").arg(a));
 }
 
 void OverNumberSumsTest::madeQuestionsAreSound_data()
