@@ -8,10 +8,20 @@ namespace palette {
 
 // Captions and labels of the practice window and the dialogs.
 inline const QColor Blue(24, 34, 205);
-// The level names and type numbers of the option panel as the window opens, before any rule
-// has coloured them.
+// The option panel of the practice window: its level names ("Easy", "Average", "Challenging")
+// and the numbers 1 to 5 of its type boxes.
+// - as the window opens, before any rule has coloured them:
 inline const QColor DesignLevelGrey(170, 170, 170);
 inline const QColor DesignNumberGrey(178, 178, 178);
+// - while the pupil chooses: the chosen level, the type in force and the option under the
+//   pointer; the levels not chosen; the numbers of types that can or cannot be ticked:
+inline const QColor OptionChosen(245, 64, 28);
+inline const QColor LevelNotChosen(180, 180, 180);
+inline const QColor NumberInPlay(0, 0, 0);
+inline const QColor NumberOutOfPlay(190, 190, 190);
+// - once practice has begun and the panel is locked: the levels not chosen.
+inline const QColor LockedLevelGrey(200, 200, 200);
+
 // The question number and question boxes, and the answer field, of the practice window.
 inline const QColor BoxGrey(240, 240, 240);
 

@@ -16,7 +16,7 @@ void summarise(HelpPanel& p, const QString& decimalOrFractionText)
     p.description = type == TypeInForce::DecimalsOrFractions ? decimalOrFractionText
                                                              : typeDescription(type);
     for (int box : boxesOf(type))
-        p.panel.numberColour[box] = Chosen;
+        p.panel.numberColour[box] = palette::OptionChosen;
 }
 
 } // namespace

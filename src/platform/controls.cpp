@@ -446,7 +446,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             c->setGeometry(box);
             c->setFont(designFont(s.font));
             c->addItems(s.items);
-            c->setCurrentIndex(s.listIndex);
+            c->setCurrentIndex(s.selectedItem);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Change")))
                 QObject::connect(c, &QComboBox::currentIndexChanged, c, guarded(h));
             w = c;
@@ -489,7 +489,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             auto* t = new TabPanelWidget(s.items, container);
             t->setGeometry(box);
             t->setFont(designFont(s.font));
-            t->setCurrent(s.listIndex);
+            t->setCurrent(s.shownPage);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Change")))
                 QObject::connect(t->bar(), &QTabBar::currentChanged, t, guarded(h));
             w = t;

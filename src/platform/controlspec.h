@@ -40,7 +40,8 @@ struct ControlSpec {
     bool isCancel = false;
     int maxLength = 0;          // text field: 0 means no limit
     bool readOnly = false;
-    int listIndex = 0;          // pop-up: selected item; tab panel: selected page
+    int selectedItem = 0;       // pop-up: the item selected at design
+    int shownPage = 0;          // tab panel: the page shown at design
     bool value = false;         // check box or radio button
     QString parent;             // the control it lies in; empty for the window itself
     int page = -1;              // the page of the tab panel it lies on, counted from 0
@@ -69,7 +70,8 @@ struct ControlSpec {
     ControlSpec& cancelButton() { isCancel = true; return *this; }
     ControlSpec& limit(int chars) { maxLength = chars; return *this; }
     ControlSpec& readonly() { readOnly = true; return *this; }
-    ControlSpec& selected(int i) { listIndex = i; return *this; }
+    ControlSpec& selected(int item) { selectedItem = item; return *this; }
+    ControlSpec& showing(int pageIndex) { shownPage = pageIndex; return *this; }
     ControlSpec& ticked() { value = true; return *this; }
     ControlSpec& in(const QString& parentName, int pageIndex = -1) { parent = parentName; page = pageIndex; return *this; }
     ControlSpec& tip(const QString& t) { tooltip = t; return *this; }

@@ -95,11 +95,11 @@ QString summaryName(TypeInForce type)
 QColor colourOf(Shade shade)
 {
     switch (shade) {
-    case Shade::Red: return Chosen;
-    case Shade::Black: return NumberBlack;
+    case Shade::Red: return palette::OptionChosen;
+    case Shade::Black: return palette::NumberInPlay;
     case Shade::Grey: break;
     }
-    return NumberGrey;
+    return palette::NumberOutOfPlay;
 }
 
 TickResult tickRule(TypeBoxes b, int box, bool challenging)
@@ -159,7 +159,7 @@ OptionPanel chooseLevel(OptionPanel p, int level)
     if (level < 1 || level > 3 || p.level != level)
         return p;
     for (int i = 1; i <= 3; ++i)
-        p.levelColour[i] = i == level ? Chosen : LevelGrey;
+        p.levelColour[i] = i == level ? palette::OptionChosen : palette::LevelNotChosen;
     p.fractionsShown = level != 3;
     if (level != 3) {
         for (int i = 2; i <= 5; ++i)
@@ -169,7 +169,7 @@ OptionPanel chooseLevel(OptionPanel p, int level)
         p.typeLabel.clear();
         p.message = StartPrompt;
         for (int i = 1; i <= 5; ++i)
-            p.numberColour[i] = NumberGrey;
+            p.numberColour[i] = palette::NumberOutOfPlay;
         return p;
     }
     for (int i = 1; i <= 5; ++i)
@@ -180,7 +180,7 @@ OptionPanel chooseLevel(OptionPanel p, int level)
         p.typeLabel = AllAvailableTypes;
         p.message = StartPrompt;
         for (int i = 2; i <= 5; ++i)
-            p.numberColour[i] = NumberBlack;
+            p.numberColour[i] = palette::NumberInPlay;
     }
     return p;
 }
@@ -190,10 +190,10 @@ OptionPanel enterLevel(OptionPanel p, int level)
     if (level < 1 || level > 3 || !p.levelEnabled[level])
         return p;
     for (int i = 1; i <= 3; ++i)
-        p.levelColour[i] = i == level ? Chosen : LevelGrey;
+        p.levelColour[i] = i == level ? palette::OptionChosen : palette::LevelNotChosen;
     if (level != 3) {
         for (int i = 1; i <= 5; ++i)
-            p.numberColour[i] = NumberGrey;
+            p.numberColour[i] = palette::NumberOutOfPlay;
         p.typeLabel.clear();
     }
     return p;
@@ -204,16 +204,16 @@ OptionPanel leaveLevel(OptionPanel p, int level)
     if (level < 1 || level > 3 || !p.levelEnabled[level])
         return p;
     for (int i = 1; i <= 3; ++i)
-        p.levelColour[i] = LevelGrey;
+        p.levelColour[i] = palette::LevelNotChosen;
     if (p.level >= 1 && p.level <= 3)
-        p.levelColour[p.level] = Chosen;
+        p.levelColour[p.level] = palette::OptionChosen;
     // Entering Easy or Average greyed the Challenging summary; put it back. The other labels
     // keep the grey of the preview.
     if (level != 3 && p.level == 3) {
         const TypeInForce type = typeInForce(p.boxes);
         p.typeLabel = summaryName(type);
         for (int box : boxesOf(type))
-            p.numberColour[box] = Chosen;
+            p.numberColour[box] = palette::OptionChosen;
     }
     return p;
 }
@@ -227,7 +227,7 @@ OptionPanel clickBox(OptionPanel p, int box)
     if (r.typeLabel)
         p.typeLabel = *r.typeLabel;
     if (r.partnerRed)
-        p.numberColour[*r.partnerRed] = Chosen;
+        p.numberColour[*r.partnerRed] = palette::OptionChosen;
     p.numberColour[box] = colourOf(r.own);
     if (box != 1)
         p.message = ChangeByMouse;
@@ -243,7 +243,7 @@ OptionPanel enterBox(OptionPanel p, int box)
     const auto& t = p.boxes.ticked;
     p.typeLabel = boxName(box);
     for (int i = 1; i <= 5; ++i)
-        p.numberColour[i] = i == box ? Chosen : NumberBlack;
+        p.numberColour[i] = i == box ? palette::OptionChosen : palette::NumberInPlay;
     if (!t[box])
         p.message = SelectByMouse;
     else if (box == 1)
@@ -261,11 +261,11 @@ OptionPanel leaveBox(OptionPanel p, int box)
         return p;
     p.message = StartPrompt;
     if (!p.boxes.ticked[box])
-        p.numberColour[box] = NumberBlack;
+        p.numberColour[box] = palette::NumberInPlay;
     const TypeInForce type = typeInForce(p.boxes);
     p.typeLabel = typeName(type);
     for (int b : boxesOf(type))
-        p.numberColour[b] = Chosen;
+        p.numberColour[b] = palette::OptionChosen;
     return p;
 }
 

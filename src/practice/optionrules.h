@@ -11,13 +11,9 @@
 #include <optional>
 #include <vector>
 
-namespace optionrules {
+#include "app/palette.h"
 
-// Colours of the option panel.
-inline const QColor Chosen(245, 64, 28);      // chosen level, type in force, option under the pointer
-inline const QColor LevelGrey(180, 180, 180); // the levels not chosen
-inline const QColor NumberGrey(190, 190, 190); // number labels of types out of play
-inline const QColor NumberBlack(0, 0, 0);     // number labels of types that can be ticked
+namespace optionrules {
 
 // The resting text of the message line while the options are chosen.
 inline const QString StartPrompt =

@@ -12,8 +12,6 @@
 
 namespace {
 
-// The levels that were not chosen, once the panel is locked.
-const QColor LockedLevelGrey(200, 200, 200);
 // The message line while a question waits for its answer.
 const QColor PromptColour(185, 0, 185);
 
@@ -48,7 +46,7 @@ void lockOptionPanel(Window1& w, int level)
             continue;
         for (int other = 0; other < 3; ++other)
             if (other != chosen)
-                levelLabels[other].setTextColour(LockedLevelGrey);
+                levelLabels[other].setTextColour(palette::LockedLevelGrey);
         break;
     }
 
@@ -62,7 +60,7 @@ void lockOptionPanel(Window1& w, int level)
         w.CheckBox2.value(), w.CheckBox3.value(), w.CheckBox4.value(), w.CheckBox5.value()));
     for (int box = 1; box <= 5; ++box)
         if (std::find(kept.begin(), kept.end(), box) == kept.end())
-            numberLabel(w, box).setTextColour(optionrules::NumberGrey);
+            numberLabel(w, box).setTextColour(palette::NumberOutOfPlay);
 
     for (plb::Control c : {plb::Control(w.RadioButton0), plb::Control(w.RadioButton1),
                            plb::Control(w.RadioButton2), plb::Control(w.DateField)})

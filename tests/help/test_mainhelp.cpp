@@ -8,7 +8,6 @@
 #include "testcontext.h"
 
 using helprules::HelpPanel;
-using optionrules::Chosen;
 using optionrules::TypeInForce;
 
 namespace {
@@ -86,8 +85,8 @@ QString numberColours(MainHelp& w)
     for (const plb::StaticText& t : {w.StaticText13, w.StaticText14, w.StaticText15,
                                      w.StaticText16, w.StaticText18}) {
         const QColor c = t.textColour();
-        s += c == Chosen ? 'R' : c == optionrules::NumberBlack ? 'B'
-           : c == optionrules::NumberGrey ? 'G' : c == palette::DesignNumberGrey ? 'd' : '?';
+        s += c == palette::OptionChosen ? 'R' : c == palette::NumberInPlay ? 'B'
+           : c == palette::NumberOutOfPlay ? 'G' : c == palette::DesignNumberGrey ? 'd' : '?';
     }
     return s;
 }
@@ -98,7 +97,7 @@ QString levelColours(MainHelp& w)
     QString s;
     for (const plb::StaticText& t : {w.StaticText3, w.StaticText11, w.StaticText12}) {
         const QColor c = t.textColour();
-        s += c == Chosen ? 'R' : c == optionrules::LevelGrey ? 'g'
+        s += c == palette::OptionChosen ? 'R' : c == palette::LevelNotChosen ? 'g'
            : c == palette::DesignLevelGrey ? 'd' : '?';
     }
     return s;

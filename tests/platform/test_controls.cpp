@@ -43,7 +43,7 @@ public:
         imageWell(2, 50, 100, 32, 32, "pic2"),
         imageWell(3, 90, 100, 32, 32, "missing"));
     PLB_CONTROL(Canvas, Board, canvas(150, 100, 100, 50));
-    PLB_CONTROL(TabPanel, Tabs, tabPanel(10, 150, 200, 100, {"First", "Second"}));
+    PLB_CONTROL(TabPanel, Tabs, tabPanel(10, 150, 200, 100, {"First", "Second"}).showing(1));
     PLB_CONTROL(StaticText, OnPage2, staticText(20, 190, 100, 20, "page two").in("Tabs", 1));
     PLB_CONTROL(RectangleControl, Box, rectangle(260, 150, 120, 90).fill(200, 220, 240).border(2, Qt::red));
     PLB_CONTROL(StaticText, InBox, staticText(270, 160, 100, 20, "inside").in("Box"));
@@ -260,7 +260,7 @@ void ControlsTest::buildsEveryKindWithItsDesign()
     QCOMPARE(f.Choice.listCount(), 2);
     QCOMPARE(f.Field.limitText(), 5);
     QCOMPARE(f.Field.backColour(), QColor(Qt::white));
-    QCOMPARE(f.Tabs.value(), 0);
+    QCOMPARE(f.Tabs.value(), 1);
     QCOMPARE(f.Box.fillColour(), QColor(200, 220, 240));
     QCOMPARE(f.Clock.period(), 50);
 
@@ -307,7 +307,9 @@ void ControlsTest::placesChildrenInWindowCoordinates()
     // A child of a rectangle, given in window coordinates, lands where the design says.
     QCOMPARE(f.InBox.widget()->parentWidget(), f.Box.widget());
     QCOMPARE(f.InBox.label()->designBox().topLeft() + f.Box.widget()->pos(), QPoint(270, 160));
-    // A control on the second tab page shows only with that page.
+    // A control on the second tab page shows only with that page, which the design shows first.
+    QVERIFY(f.OnPage2.widget()->isVisible());
+    f.Tabs.setValue(0);
     QVERIFY(f.OnPage2.visible());
     QVERIFY(!f.OnPage2.widget()->isVisible());
     f.Tabs.setValue(1);

@@ -85,10 +85,10 @@ TypeBoxes boxesFrom(const QString& ticked, const QString& enabled = QStringLiter
 // R chosen red, B black, G number grey, g level grey, d design colour.
 QChar code(const QColor& c)
 {
-    if (c == Chosen) return 'R';
-    if (c == NumberBlack) return 'B';
-    if (c == NumberGrey) return 'G';
-    if (c == LevelGrey) return 'g';
+    if (c == palette::OptionChosen) return 'R';
+    if (c == palette::NumberInPlay) return 'B';
+    if (c == palette::NumberOutOfPlay) return 'G';
+    if (c == palette::LevelNotChosen) return 'g';
     if (c == DesignLevel || c == DesignNumber) return 'd';
     return '?';
 }

@@ -543,20 +543,21 @@ void Window1AnsweringTest::wholeSession_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("level");   // the report's level text
 
     const QStringList easy{"level 1", "without fractions"};
     const QStringList average{"inequalities", "level 2", "without fractions"};
     const QStringList challenging{"level 3", "box 3"};
-    QTest::newRow("easy, every answer right") << easy << true;
-    QTest::newRow("easy, every answer wrong") << easy << false;
-    QTest::newRow("average inequalities, every answer right") << average << true;
-    QTest::newRow("average inequalities, every answer wrong") << average << false;
-    QTest::newRow("challenging, every answer right") << challenging << true;
-    QTest::newRow("challenging, every answer wrong") << challenging << false;
-    QTest::newRow("easy with fractions, every answer right") << QStringList{"level 1"} << true;
+    QTest::newRow("easy, every answer right") << easy << true << "Easy (No Fractions)";
+    QTest::newRow("easy, every answer wrong") << easy << false << "Easy (No Fractions)";
+    QTest::newRow("average inequalities, every answer right") << average << true << "Average (No Fractions)";
+    QTest::newRow("average inequalities, every answer wrong") << average << false << "Average (No Fractions)";
+    QTest::newRow("challenging, every answer right") << challenging << true << "Challenging (No Fractions)";
+    QTest::newRow("challenging, every answer wrong") << challenging << false << "Challenging (No Fractions)";
+    QTest::newRow("easy with fractions, every answer right") << QStringList{"level 1"} << true << "Easy (With Fractions)";
     QTest::newRow("challenging inequalities of every kind, every answer right")
-        << QStringList{"inequalities", "level 3"} << true;
-    QTest::newRow("challenging equations of every kind, every answer wrong") << QStringList{"level 3"} << false;
+        << QStringList{"inequalities", "level 3"} << true << "Challenging (All Available Types)";
+    QTest::newRow("challenging equations of every kind, every answer wrong") << QStringList{"level 3"} << false << "Challenging (All Available Types)";
 }
 
 // A pupil's whole session through the real window: each answer typed into the field (read
@@ -629,6 +630,7 @@ void Window1AnsweringTest::wholeSession()
     for (int k = 1; k <= 6; ++k)
         QCOMPARE(w.ImageWell1[k].picture().cacheKey(), right ? row[k - 1].cacheKey() : Pictures::bomb().cacheKey());
     QCOMPARE(m.NAwards + m.NBombs, 6);
+    QTEST(m.L, "level");
 }
 
 QTEST_MAIN(Window1AnsweringTest)

@@ -19,7 +19,6 @@ using plbtest::SolutionSet;
 
 namespace {
 
-const QColor LockedLevelGrey(200, 200, 200);
 // The form codes of the questions without stacked fractions.
 const QSet<int> OneLineForms{1, 2, 3, 4, 45, 5, 55, 6};
 const QColor Prompt(185, 0, 185);
@@ -322,7 +321,7 @@ void Window1FlowTest::lockGreysWhatWasNotChosen()
     const QString grey = greyLevels + greyNumbers;
     for (int i = 0; i < labels.size(); ++i) {
         const QColor expected = grey[i] == QLatin1Char('0') ? before[i]
-                              : i < 3 ? LockedLevelGrey : optionrules::NumberGrey;
+                              : i < 3 ? palette::LockedLevelGrey : palette::NumberOutOfPlay;
         QVERIFY2(labels[i].textColour() == expected, qPrintable(labels[i].name() + " " + labels[i].textColour().name()));
     }
     QCOMPARE(w.StaticText7.visible(), note);

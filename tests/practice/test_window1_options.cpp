@@ -8,7 +8,6 @@
 #include "testcontext.h"
 #include "twoplayer/window2.h"
 
-using optionrules::Chosen;
 using optionrules::StartPrompt;
 
 namespace {
@@ -75,8 +74,8 @@ QString numberColours(Window1& w)
     for (const plb::StaticText& t : {w.StaticText13, w.StaticText14, w.StaticText15,
                                      w.StaticText16, w.StaticText18}) {
         const QColor c = t.textColour();
-        s += c == Chosen ? 'R' : c == optionrules::NumberBlack ? 'B'
-           : c == optionrules::NumberGrey ? 'G' : c == QColor(178, 178, 178) ? 'd' : '?';
+        s += c == palette::OptionChosen ? 'R' : c == palette::NumberInPlay ? 'B'
+           : c == palette::NumberOutOfPlay ? 'G' : c == palette::DesignNumberGrey ? 'd' : '?';
     }
     return s;
 }
@@ -86,7 +85,7 @@ QString levelColours(Window1& w)
     QString s;
     for (const plb::StaticText& t : {w.StaticText20, w.StaticText11, w.StaticText12}) {
         const QColor c = t.textColour();
-        s += c == Chosen ? 'R' : c == optionrules::LevelGrey ? 'g'
+        s += c == palette::OptionChosen ? 'R' : c == palette::LevelNotChosen ? 'g'
            : c == QColor(170, 170, 170) ? 'd' : '?';
     }
     return s;
