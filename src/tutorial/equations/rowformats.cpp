@@ -1,0 +1,79 @@
+#include "tutorial/equations/rowformats.h"
+
+namespace {
+const QColor Black(0, 0, 0);
+const QColor Red(0xEF, 0x1F, 0x1D);
+const QColor Blue(0x18, 0x22, 0xCD);
+const QColor Orange(0xF6, 0x3F, 0x1B);
+} // namespace
+
+namespace designtable {
+
+QColor colourOf(Colour c)
+{
+    switch (c) {
+    case red: return Red;
+    case blue: return Blue;
+    case orange: return Orange;
+    case black: break;
+    }
+    return Black;
+}
+
+std::vector<plb::ControlSpec> controls(std::span<const Row> rows, plb::Align align)
+{
+    return pagerows::convertRows(rows, [align](const Row& r) {
+        if (r.kind == line)
+            return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, colourOf(r.colour));
+        plb::ControlSpec s = pagerows::textControl(r.name, r.left, r.top, r.width, r.height, r.text, r.size,
+                                                   colourOf(r.colour), r.style & B, !(r.style & oneLine),
+                                                   r.parent, r.style & System ? "System" : "Helvetica");
+        s.font.underline = r.style & U;
+        s.align = r.style & left ? plb::Align::Left : r.style & right ? plb::Align::Right : align;
+        return s;
+    });
+}
+
+} // namespace designtable
+
+namespace workedrow {
+
+plb::ControlSpec convert(const Row& r)
+{
+    using pagerows::textControl;
+    struct Look { int size; const QColor* colour; bool bold; plb::Align align; bool multi; bool underline; };
+    auto make = [&r](Look k, const char* family = "Helvetica") {
+        plb::ControlSpec s = textControl(r.name, r.left, r.top, r.width, r.height, r.text, k.size, *k.colour,
+                                         k.bold, k.multi, r.over, family);
+        s.align = k.align;
+        s.font.underline = k.underline;
+        return s;
+    };
+    constexpr auto L = plb::Align::Left, C = plb::Align::Centre, R = plb::Align::Right;
+    switch (r.role) {
+    case heading: return make({12, &Black, true, L, true, false});
+    case method: return make({12, &Blue, false, L, true, false}, "System");
+    case problem: return make({12, &Blue, true, L, true, false});
+    case pNum: return make({10, &Blue, true, C, true, true});
+    case pDen: return make({10, &Blue, true, C, true, false});
+    case pWhole: return make({12, &Blue, true, R, true, false});
+    case working: return make({12, &Black, false, L, true, false});
+    case wNum: return make({10, &Black, false, C, true, true});
+    case wDen: return make({10, &Black, false, C, true, false});
+    case wWhole: return make({12, &Black, false, R, true, false});
+    case opMark: return make({12, &Red, false, L, true, false});
+    case mult: return make({10, &Orange, false, R, true, false});
+    case mNum: return make({10, &Orange, false, C, true, true});
+    case mDen: return make({10, &Orange, false, C, true, false});
+    case note: return make({10, &Blue, false, L, false, false});
+    case noteWrap: return make({10, &Blue, false, L, true, false});
+    case eNum: return make({10, &Blue, false, C, true, true});
+    case eDen: return make({10, &Blue, false, C, true, false});
+    case divisor: return make({12, &Red, false, C, true, false});
+    case bar: return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, Red);
+    case separator: break;
+    }
+    return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, Black);
+}
+
+} // namespace workedrow

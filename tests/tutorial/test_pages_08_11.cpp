@@ -1,0 +1,199 @@
+// Equation pages 8 to 11 as a pupil meets them: each opens with its worked examples and the
+// buttons of its opening rule, Back and Next lead along the chain and build pages anew, the
+// keying notes follow the system's decimal separator, and every stacked fraction keeps its
+// numerator over its denominator.
+
+#include <QtTest>
+
+#include "app/module1.h"
+#include "practice/window1.h"
+#include "testcontext.h"
+#include "tutorial/tutorialpage.h"
+
+using namespace plb;
+
+namespace {
+
+const char* const Pages[] = {"HelpWindow8", "HelpWindow9", "HelpWindow9b", "HelpWindow11"};
+
+bool isOpen(const QString& name) { return openPage(name) != nullptr; }
+
+} // namespace
+
+class Pages08to11Test : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensInBothStates_data();
+    void opensInBothStates();
+    void buttonsLeadAlongTheChain_data();
+    void buttonsLeadAlongTheChain();
+    void pageComesBackBuiltAnew();
+    void keyingNotesFollowTheSeparator_data();
+    void keyingNotesFollowTheSeparator();
+    void fractionsStandOnOneAxis_data();
+    void fractionsStandOnOneAxis();
+
+private:
+    plbtest::TestContext t;
+};
+
+void Pages08to11Test::init()
+{
+    t.reset();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+void Pages08to11Test::cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+
+void Pages08to11Test::opensInBothStates_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("N");
+    const std::pair<const char*, const char*> headings[] = {
+        {"HelpWindow8", "Example 24"}, {"HelpWindow9", "Example 25"}, {"HelpWindow9b", "Example 28"},
+        {"HelpWindow11", "Example 31"},
+    };
+    for (const auto& [page, heading] : headings)
+        for (int N : {0, 7})
+            QTest::addRow("%s, %s", page, N ? "a question made" : "browsing")
+                << QString::fromLatin1(page) << QString::fromLatin1(heading) << N;
+}
+
+// Browsing offers Back, Close and Next with no default; once a question is made, Close alone, as
+// the default button. Close is the cancel button either way and closes the page alone.
+void Pages08to11Test::opensInBothStates()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    QFETCH(int, N);
+    t.m1().N = N;
+    TutorialPage* p = showPage(page);
+    QVERIFY(p);
+    bool headed = false;
+    for (const BuiltControls::Entry& e : p->controls().entries())
+        headed |= e.spec.kind == ControlKind::StaticText && e.spec.text == heading;
+    QVERIFY2(headed, qPrintable(heading));
+    QCOMPARE(p->BackButton.visible(), N == 0);
+    QCOMPARE(p->NextButton.visible(), N == 0);
+    QVERIFY(p->CButton.visible());
+    QVERIFY(p->CButton.isCancel());
+    QCOMPARE(p->CButton.isDefault(), N != 0);
+    p->CButton.press();
+    for (const char* other : Pages)
+        QVERIFY(!isOpen(QString::fromLatin1(other)));
+}
+
+void Pages08to11Test::buttonsLeadAlongTheChain_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("8") << "HelpWindow8" << "HelpWindow7a" << "HelpWindow9";
+    QTest::newRow("9") << "HelpWindow9" << "HelpWindow8" << "HelpWindow9a";
+    QTest::newRow("9a") << "HelpWindow9a" << "HelpWindow9" << "HelpWindow9b";
+    QTest::newRow("9b") << "HelpWindow9b" << "HelpWindow9a" << "HelpWindow10";
+    QTest::newRow("10") << "HelpWindow10" << "HelpWindow9b" << "HelpWindow11";
+    QTest::newRow("11") << "HelpWindow11" << "HelpWindow10" << "HelpWindow12";
+}
+
+// Back and Next close the page before the target opens: one tutorial page at a time.
+void Pages08to11Test::buttonsLeadAlongTheChain()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, back);
+    QFETCH(QString, next);
+    showPage(page)->BackButton.press();
+    QVERIFY(!isOpen(page));
+    QVERIFY(isOpen(back));
+    openPage(back)->CButton.press();
+    showPage(page)->NextButton.press();
+    QVERIFY(!isOpen(page));
+    QVERIFY(isOpen(next));
+    QVERIFY(openPage(next)->BackButton.visible());
+}
+
+// Next and Back again bring the page up built anew, with its buttons as on the first visit.
+void Pages08to11Test::pageComesBackBuiltAnew()
+{
+    TutorialPage* first = showPage(QStringLiteral("HelpWindow9b"));
+    const qsizetype count = first->controls().entries().size();
+    first->NextButton.press();
+    openPage(QStringLiteral("HelpWindow10"))->BackButton.press();
+    TutorialPage* again = openPage(QStringLiteral("HelpWindow9b"));
+    QVERIFY(again);
+    QCOMPARE(again->controls().entries().size(), count);
+    QVERIFY(again->BackButton.visible() && again->NextButton.visible());
+    QVERIFY(!again->CButton.isDefault());
+}
+
+void Pages08to11Test::keyingNotesFollowTheSeparator_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("text");
+    const QLocale point(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    QTest::newRow("11, quarter, point") << point << "HelpWindow11" << "StaticText89" << "[Key in as 0.25.]";
+    QTest::newRow("11, quarter, comma") << comma << "HelpWindow11" << "StaticText89" << "[Key in as 0,25.]";
+    QTest::newRow("11, half, point") << point << "HelpWindow11" << "StaticText74" << "[Key in as 0.5.]";
+    QTest::newRow("11, half, comma") << comma << "HelpWindow11" << "StaticText74" << "[Key in as 0,5.]";
+}
+
+// The notes take the separator the practice window found, without the line break of their design
+// text, and take it again when the page is built anew.
+void Pages08to11Test::keyingNotesFollowTheSeparator()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, page);
+    QFETCH(QString, note);
+    QFETCH(QString, text);
+    QLocale::setDefault(locale);
+    instance<Window1>();   // sets the separator as it opens
+    TutorialPage* p = showPage(page);
+    QCOMPARE(p->text(note).text(), text);
+    p->NextButton.press();
+    QVERIFY(!isOpen(page));
+    showPage(page);
+    QCOMPARE(openPage(page)->text(note).text(), text);
+}
+
+void Pages08to11Test::fractionsStandOnOneAxis_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const char* page : Pages)
+        QTest::newRow(page) << QString::fromLatin1(page);
+}
+
+// Every underlined numerator has its denominator 11 px below it, centred on the same axis to
+// within a pixel, and the bar (its underline) is at least as wide as the denominator's digits.
+void Pages08to11Test::fractionsStandOnOneAxis()
+{
+    QFETCH(QString, page);
+    TutorialPage* p = showPage(page);
+    const auto& entries = p->controls().entries();
+    int fractions = 0;
+    for (const BuiltControls::Entry& num : entries) {
+        if (num.spec.kind != ControlKind::StaticText || !num.spec.font.underline)
+            continue;
+        ++fractions;
+        const double axis = num.spec.box.left() + num.spec.box.width() / 2.0;
+        const BuiltControls::Entry* den = nullptr;
+        for (const BuiltControls::Entry& e : entries)
+            if (e.spec.kind == ControlKind::StaticText && !e.spec.font.underline
+                && e.spec.box.top() == num.spec.box.top() + 11
+                && std::abs(e.spec.box.left() + e.spec.box.width() / 2.0 - axis) <= 1.0)
+                den = &e;
+        QVERIFY2(den, qPrintable(num.spec.name + " has no denominator under it"));
+        QVERIFY2(num.spec.text.size() >= den->spec.text.trimmed().size(),
+                 qPrintable(num.spec.name + " is narrower than " + den->spec.name));
+    }
+    QVERIFY(fractions > 5);
+}
+
+QTEST_MAIN(Pages08to11Test)
+#include "test_pages_08_11.moc"
