@@ -1,4 +1,4 @@
-// The pieces that every fraction question shares: the line's font, the padded numerator and the
+// What every fraction question shares: the line's font, the padded numerator and the
 // right side written as a whole number, a mixed number or a proper fraction.
 
 // Texts are joined in one allocation each.

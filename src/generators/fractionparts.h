@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces of text and measuring that the fraction builders share.
+// Small helpers of text and measuring that the fraction builders share.
 
 #include <QString>
 

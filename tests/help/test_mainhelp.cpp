@@ -5,29 +5,17 @@
 #include "app/app.h"
 #include "help/mainhelp.h"
 #include "practice/window1.h"
+#include "pointer.h"
 #include "testcontext.h"
 
 using helprules::HelpPanel;
 using optionrules::TypeInForce;
 
+using plbtest::hover;
+using plbtest::leave;
+using plbtest::click;
+
 namespace {
-
-void hover(const plb::Control& c)
-{
-    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(c.widget(), &e);
-}
-
-void leave(const plb::Control& c)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(c.widget(), &e);
-}
-
-void click(const plb::Control& c)
-{
-    QTest::mouseClick(c.widget(), Qt::LeftButton, {}, QPoint(5, 5));
-}
 
 plb::RadioButton level(MainHelp& w, int n)
 {

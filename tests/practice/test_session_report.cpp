@@ -11,11 +11,15 @@
 #include "platform/window.h"
 #include "practice/sessionreport.h"
 #include "practice/window1.h"
+#include "pointer.h"
 #include "testcontext.h"
 
 using plbtest::DrawCall;
 using plbtest::RecordingGraphics;
 using plbtest::RecordingPrintJob;
+
+using plbtest::hover;
+using plbtest::leave;
 
 namespace {
 
@@ -97,18 +101,6 @@ int pages(const RecordingGraphics& g)
     for (const DrawCall& c : g.calls)
         n += c.what == QLatin1String("page");
     return n;
-}
-
-void hover(const plb::Control& c)
-{
-    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(c.widget(), &e);
-}
-
-void leave(const plb::Control& c)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(c.widget(), &e);
 }
 
 } // namespace

@@ -5,29 +5,17 @@
 
 #include "practice/optionrules.h"
 #include "practice/window1.h"
+#include "pointer.h"
 #include "testcontext.h"
 #include "twoplayer/window2.h"
 
 using optionrules::StartPrompt;
 
+using plbtest::hover;
+using plbtest::leave;
+using plbtest::click;
+
 namespace {
-
-void hover(const plb::Control& c)
-{
-    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(c.widget(), &e);
-}
-
-void leave(const plb::Control& c)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(c.widget(), &e);
-}
-
-void click(const plb::Control& c)
-{
-    QTest::mouseClick(c.widget(), Qt::LeftButton);
-}
 
 // What a pupil does with the pointer: onto the control, a click, and away.
 void pointAndClick(const plb::Control& c)

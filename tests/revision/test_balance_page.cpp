@@ -3,7 +3,10 @@
 
 #include "platform/widgets.h"
 #include "revision/balancepage.h"
+#include "pointer.h"
 #include "testcontext.h"
+
+using plbtest::leave;
 
 namespace {
 
@@ -86,18 +89,6 @@ void clickAll(const TutorialPage& p, const QString& labels)
 {
     for (const QString& l : labels.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         clickLabel(p, QStringLiteral("StaticText") + l);
-}
-
-void enter(const plb::StaticText& t)
-{
-    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(t.widget(), &e);
-}
-
-void leave(const plb::StaticText& t)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(t.widget(), &e);
 }
 
 const QStringList SolutionGroup{"StaticText4", "StaticText5", "StaticText6", "StaticText8", "StaticText9",
@@ -184,7 +175,7 @@ private slots:
         QCOMPARE(m17.textColour(), QColor(239, 31, 29));
         QCOMPARE(m18.textColour(), QColor(239, 32, 28));
 
-        enter(mark);
+        plbtest::hover(mark);
         QCOMPARE(p.statusLine().text(), QStringLiteral(
             "Take away (subtract) 2 from each side to ensure that the equation is still balanced."));
         QVERIFY(!prompt.visible());
@@ -203,7 +194,7 @@ private slots:
         QCOMPARE(p.control<plb::RectangleControl>("RectangleG2").fillColour(), QColor(Qt::white));
 
         // Again: the same; then a move and a new success keep the hint's red.
-        enter(mark);
+        plbtest::hover(mark);
         leave(mark);
         QCOMPARE(p.statusLine().text(), longer);
         clickAll(p, "G2");

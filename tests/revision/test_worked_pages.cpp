@@ -3,9 +3,12 @@
 
 #include "platform/widgets.h"
 #include "revision/workedpage.h"
+#include "pointer.h"
 #include "testcontext.h"
 
 using namespace worked;
+
+using plbtest::leave;
 
 namespace {
 
@@ -50,18 +53,6 @@ void pressTimes(WorkedExamplePage& p, int n)
 {
     for (int i = 0; i < n; ++i)
         QVERIFY(pressContinue(p));
-}
-
-void enter(const plb::StaticText& t)
-{
-    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(t.widget(), &e);
-}
-
-void leave(const plb::StaticText& t)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(t.widget(), &e);
 }
 
 int pressesOf(const QString& page)
@@ -175,7 +166,7 @@ private slots:
                 if (!l.empty())
                     QCOMPARE(p.text(text(l)).textColour(), design);
 
-            enter(mark);
+            plbtest::hover(mark);
             QCOMPARE(p.statusLine().text(), text(m.explanation));
             QVERIFY(p.revealed(text(m.name)));
             QVERIFY(mark.visible() && !mark.label()->painted());
@@ -240,7 +231,7 @@ private slots:
         QCOMPARE(p.statusLine().text(), ContinuePrompt);
         QCOMPARE(continueButtons(p), QStringList{"PushButton2"});
         const plb::StaticText mark = p.text("StaticText46");
-        enter(mark);
+        plbtest::hover(mark);
         leave(mark);
         QCOMPARE(p.statusLine().text(), CompletionText);
     }
@@ -250,7 +241,7 @@ private slots:
     {
         WorkedExamplePage& p = open("Revision101");
         pressTimes(p, 1);
-        enter(p.text("StaticText32"));
+        plbtest::hover(p.text("StaticText32"));
         pressTimes(p, 1);
         QVERIFY(p.text("StaticText19").visible());
         QCOMPARE(p.statusLine().text(), text(p.examples().hints[0].explanation));

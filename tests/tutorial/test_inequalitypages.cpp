@@ -1,6 +1,6 @@
-// Inequality pages 1 to 7a as a pupil meets them: opened while browsing and through "Help Me",
-// moved along with Back and Next under the practice window's options, and read on screen: every
-// text whole inside the page and none printed over another.
+// The inequality tutorial as a pupil meets it: every page opened while browsing and through
+// "Help Me", moved along with Back and Next under the practice window's options, walked to its
+// end, and read on screen: every text whole inside the page and none printed over another.
 
 #include <QtTest>
 
@@ -89,8 +89,20 @@ constexpr lo::Row LookRows[] = {
     {8, "Rule", 5, 137, 510, 0, 0, lo::red, lo::Ln, "", ""},
 };
 
-const char* const Pages[] = {"iHelpWin1", "iHelpWin2", "iHelpWin3", "iHelpWin4", "iHelpWin5",
-                             "iHelpWin5a", "iHelpWin6", "iHelpWin6a", "iHelpWin7", "iHelpWin7a"};
+// Every inequality page, with the form code for which "Help Me" opens it and the number of its
+// texts and lines.
+struct PageOfTheTutorial {
+    const char* name;
+    int formCode;
+    int contentControls;
+};
+const PageOfTheTutorial Pages[] = {
+    {"iHelpWin1", 1, 60},   {"iHelpWin2", 2, 40},   {"iHelpWin3", 3, 40},   {"iHelpWin4", 4, 50},
+    {"iHelpWin5", 5, 38},   {"iHelpWin5a", 55, 48}, {"iHelpWin6", 6, 64},   {"iHelpWin6a", 65, 89},
+    {"iHelpWin7", 7, 90},   {"iHelpWin7a", 75, 81}, {"iHelpWin8", 8, 54},   {"iHelpWin9", 9, 54},
+    {"iHelpWin9a", 95, 68}, {"iHelpWin9b", 97, 62}, {"iHelpWin10", 10, 96}, {"iHelpWin11", 11, 80},
+    {"iHelpWin13", 13, 43}, {"iHelpWin14", 14, 44}, {"iHelpWin15", 15, 47}, {"iHelpWin16", 16, 47},
+};
 
 } // namespace
 
@@ -104,6 +116,10 @@ private slots:
     void backAndNextFollowTheOptions_data();
     void backAndNextFollowTheOptions();
     void browsingFirstThenHelpMeShowsCloseAlone();
+    void nextWalksToTheEndOfTheChosenChain_data();
+    void nextWalksToTheEndOfTheChosenChain();
+    void keyInHintsFollowTheSeparator_data();
+    void keyInHintsFollowTheSeparator();
     void textsShowWholeAndApart_data();
     void textsShowWholeAndApart();
     void correctedNotesAreShown_data();
@@ -117,6 +133,7 @@ private:
 void InequalityPagesTest::init()
 {
     t.reset();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
 void InequalityPagesTest::opensBrowsingAndThroughHelpMe_data()
@@ -126,23 +143,17 @@ void InequalityPagesTest::opensBrowsingAndThroughHelpMe_data()
     QTest::addColumn<int>("contentControls");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<bool>("browsing");
-    const QColor first(0xF2, 0xF2, 0x85);
-    const QColor later(0xF3, 0xF3, 0x85);
-    const struct { const char* page; int w; int controls; } pages[] = {
-        {"iHelpWin1", 1, 60},  {"iHelpWin2", 2, 40},   {"iHelpWin3", 3, 40},  {"iHelpWin4", 4, 50},
-        {"iHelpWin5", 5, 38},  {"iHelpWin5a", 55, 48}, {"iHelpWin6", 6, 64},  {"iHelpWin6a", 65, 89},
-        {"iHelpWin7", 7, 90},  {"iHelpWin7a", 75, 81},
-    };
-    for (const auto& p : pages)
+    for (const PageOfTheTutorial& p : Pages)
         for (bool browsing : {true, false})
-            QTest::addRow("%s, %s", p.page, browsing ? "browsing" : "Help Me")
-                << QString::fromLatin1(p.page) << p.w << p.controls
-                << (QByteArray(p.page) == "iHelpWin1" || QByteArray(p.page) == "iHelpWin2" ? first : later)
+            QTest::addRow("%s, %s", p.name, browsing ? "browsing" : "Help Me")
+                << QString::fromLatin1(p.name) << p.formCode << p.contentControls
+                << (QByteArray(p.name) == "iHelpWin1" || QByteArray(p.name) == "iHelpWin2" ? QColor(0xF2, 0xF2, 0x85)
+                                                                                          : QColor(0xF3, 0xF3, 0x85))
                 << browsing;
 }
 
-// Browsing with no level: Back, Close and Next, none of them the default. "Help Me" for the
-// page's form code: Close alone, the default, so Return closes the page.
+// Browsing with no level: Back, Close and Next (the last page has no Next), none of them the
+// default. "Help Me" for the page's form code: Close alone, the default, so Return closes it.
 void InequalityPagesTest::opensBrowsingAndThroughHelpMe()
 {
     QFETCH(QString, page);
@@ -162,20 +173,24 @@ void InequalityPagesTest::opensBrowsingAndThroughHelpMe()
         p = openPage(page);
     }
     QVERIFY(p);
-    QCOMPARE(int(p->controls().entries().size()) - 3, contentControls);
+    const auto& entries = p->controls().entries();
+    QCOMPARE(std::count_if(entries.begin(), entries.end(),
+                           [](const BuiltControls::Entry& e) { return e.spec.kind != ControlKind::PushButton; }),
+             qsizetype(contentControls));
     QCOMPARE(p->content()->grab().toImage().pixelColor(515, 2), background);
     QCOMPARE(p->windowTitle(), QStringLiteral("Inequalities"));
     QCOMPARE(p->BackButton.visible(), browsing);
-    QCOMPARE(p->NextButton.visible(), browsing);
+    QCOMPARE(p->NextButton.visible(), browsing && page != QLatin1String("iHelpWin16"));
+    QCOMPARE(p->NextButton.exists(), page != QLatin1String("iHelpWin16"));
     QVERIFY(p->CButton.visible() && p->CButton.isCancel());
     QCOMPARE(p->CButton.isDefault(), !browsing);
 
     QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(p, &ret);
     QCOMPARE(isOpen(page), browsing);
-    for (const char* other : Pages)
-        if (page != QLatin1String(other))
-            QVERIFY2(!isOpen(QString::fromLatin1(other)), other);
+    for (const QString& other : allPageNames())
+        if (other != page)
+            QVERIFY2(!isOpen(other), qPrintable(other));
 }
 
 void InequalityPagesTest::backAndNextFollowTheOptions_data()
@@ -212,6 +227,21 @@ void InequalityPagesTest::backAndNextFollowTheOptions_data()
     QTest::newRow("page 7, Next") << "Challenging, types 2 and 3" << "iHelpWin7" << "Next" << "iHelpWin7a";
     QTest::newRow("page 7a, Back") << "no level" << "iHelpWin7a" << "Back" << "iHelpWin7";
     QTest::newRow("page 7a, Next") << "Challenging, type 4" << "iHelpWin7a" << "Next" << "iHelpWin8";
+    QTest::newRow("page 8, Back") << "Challenging" << "iHelpWin8" << "Back" << "iHelpWin7a";
+    QTest::newRow("page 9b, Next") << "no level" << "iHelpWin9b" << "Next" << "iHelpWin10";
+    QTest::newRow("page 10, Back") << "no level" << "iHelpWin10" << "Back" << "iHelpWin9b";
+    QTest::newRow("page 11 has no 12 after it") << "no level" << "iHelpWin11" << "Next" << "iHelpWin13";
+    QTest::newRow("page 13, Easy, Back") << "Easy with fractions" << "iHelpWin13" << "Back" << "iHelpWin1";
+    QTest::newRow("page 13, Average, Back") << "Average without fractions" << "iHelpWin13" << "Back" << "iHelpWin4";
+    QTest::newRow("page 13, Challenging, Back") << "Challenging" << "iHelpWin13" << "Back" << "iHelpWin11";
+    QTest::newRow("page 13, no level, Back") << "no level" << "iHelpWin13" << "Back" << "iHelpWin11";
+    QTest::newRow("page 13, Next") << "Easy without fractions" << "iHelpWin13" << "Next" << "iHelpWin14";
+    QTest::newRow("page 14, Back") << "Easy with fractions" << "iHelpWin14" << "Back" << "iHelpWin13";
+    QTest::newRow("page 14, Next") << "Average with fractions" << "iHelpWin14" << "Next" << "iHelpWin15";
+    QTest::newRow("page 15, Back") << "no level" << "iHelpWin15" << "Back" << "iHelpWin14";
+    QTest::newRow("page 15, Next") << "no level" << "iHelpWin15" << "Next" << "iHelpWin16";
+    QTest::newRow("page 16, Back") << "Challenging, type 5" << "iHelpWin16" << "Back" << "iHelpWin15";
+    QTest::newRow("page 16 has no Next") << "no level" << "iHelpWin16" << "Next" << "-";
     QTest::newRow("Revision102 leads to page 1") << "no level" << "Revision102" << "Next" << "iHelpWin1";
 }
 
@@ -264,11 +294,90 @@ void InequalityPagesTest::browsingFirstThenHelpMeShowsCloseAlone()
     QVERIFY(!isOpen(QStringLiteral("iHelpWin6a")));
 }
 
+void InequalityPagesTest::nextWalksToTheEndOfTheChosenChain_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("no level") << "no level" << "iHelpWin16";
+    QTest::newRow("Easy with fractions") << "Easy with fractions" << "iHelpWin16";
+    QTest::newRow("Easy without fractions") << "Easy without fractions" << "iHelpWin1";
+    QTest::newRow("Average with fractions") << "Average with fractions" << "iHelpWin16";
+    QTest::newRow("Average without fractions") << "Average without fractions" << "iHelpWin4";
+    QTest::newRow("Challenging") << "Challenging" << "iHelpWin16";
+    QTest::newRow("Challenging, type 2") << "Challenging, type 2" << "iHelpWin16";
+    QTest::newRow("Challenging, type 3") << "Challenging, type 3" << "iHelpWin6";
+    QTest::newRow("Challenging, types 2 and 3") << "Challenging, types 2 and 3" << "iHelpWin5a";
+    QTest::newRow("Challenging, type 4") << "Challenging, type 4" << "iHelpWin16";
+    QTest::newRow("Challenging, type 5") << "Challenging, type 5" << "iHelpWin16";
+}
+
+// From the first revision page, Next after Next: each press closes one page and opens the next,
+// no page comes twice, and the walk ends where the chosen chain ends, on a page without Next.
+void InequalityPagesTest::nextWalksToTheEndOfTheChosenChain()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, last);
+    chooseOptions(options);
+    QString page = QStringLiteral("Revision101");
+    QStringList walk{page};
+    TutorialPage* p = showPage(page);
+    while (p->NextButton.visible()) {
+        p->NextButton.press();
+        QVERIFY2(!isOpen(page), qPrintable(page));
+        p = nullptr;
+        for (const QString& name : allPageNames())
+            if (TutorialPage* open = openPage(name)) {
+                QVERIFY2(!p, qPrintable(walk.join(' ') + " and " + name));
+                p = open;
+            }
+        QVERIFY(p);
+        page = p->objectName();
+        QVERIFY2(!walk.contains(page), qPrintable(walk.join(' ') + " again " + page));
+        walk << page;
+    }
+    QCOMPARE(page, last);
+    QVERIFY(p->BackButton.visible());
+}
+
+void InequalityPagesTest::keyInHintsFollowTheSeparator_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    const QLocale point(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    QTest::newRow("page 10, Method 1, point") << point << "iHelpWin10" << "StaticText89" << "[Key in as 0.5.]";
+    QTest::newRow("page 10, Method 1, comma") << comma << "iHelpWin10" << "StaticText89" << "[Key in as 0,5.]";
+    QTest::newRow("page 10, Method 2, comma") << comma << "iHelpWin10" << "StaticText74" << "[Key in as 0,5.]";
+    QTest::newRow("page 11, Example 29, point") << point << "iHelpWin11" << "StaticText89" << "[Key in as 0.25.]";
+    QTest::newRow("page 11, Example 29, comma") << comma << "iHelpWin11" << "StaticText89" << "[Key in as 0,25.]";
+    QTest::newRow("page 11, Example 30, comma") << comma << "iHelpWin11" << "StaticText74" << "[Key in as 0,5.]";
+    QTest::newRow("page 15 keeps its full stop") << comma << "iHelpWin15" << "StaticText43" << "a < 22.5   (Answer)";
+}
+
+// The hints that tell how to key in a decimal answer use the system's separator, as the practice
+// window takes it when it opens; the worked decimals elsewhere stay as written.
+void InequalityPagesTest::keyInHintsFollowTheSeparator()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QLocale::setDefault(locale);
+    instance<Window1>();   // takes the separator as it opens
+    QCOMPARE(showPage(page)->text(control).text(), text);
+    // Built anew after it closed, the page writes the hint again.
+    openPage(page)->CButton.press();
+    QCOMPARE(showPage(page)->text(control).text(), text);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
 void InequalityPagesTest::textsShowWholeAndApart_data()
 {
     QTest::addColumn<QString>("page");
-    for (const char* page : Pages)
-        QTest::newRow(page) << QString::fromLatin1(page);
+    for (const PageOfTheTutorial& p : Pages)
+        QTest::newRow(p.name) << QString::fromLatin1(p.name);
 }
 
 // Every word of every text ends inside the page, above the buttons, and no word prints over a

@@ -1,5 +1,5 @@
 #pragma once
-// The two table formats of inequality pages 1 to 7a, and the page files' helpers.
+// The table formats of the inequality pages, and the page files' helpers.
 //
 // Pages 1 to 5a list each control by its role in the worked example:
 //   # | Control | Role | Text | Left | Top | Width | Height | Style | Over
@@ -12,7 +12,18 @@
 // Look is a set of flags (bold, underlined, centred, right-aligned, System font, single-line, a
 // line); a text is Helvetica and wraps unless its flags say otherwise.
 //
-// Over names the working line or statement a text lies over (a record of the stacking only).
+// Pages 8 to 11 give each control a style code from one legend:
+//   # | Control | Kind | Left | Top | Width | Height | Style | On | Text
+// (T heading, M method label, Q question, W working, F fraction, R red operand, O orange
+// multiplier, E explanation, V reversal note, K and Kr lines; a suffix r right-aligns, c
+// centres, f is a denominator, fu an underlined numerator, l wraps.)
+//
+// Pages 13 to 16 list each control with its size, its style words and its role, which gives the
+// colour:
+//   # | Control | Kind | Left | Top | Width | Height | Text | Size | Style | Role | Over
+//
+// Over and On name the working line or statement a text lies over (a record of the stacking
+// only).
 
 #include <initializer_list>
 #include <span>
@@ -66,6 +77,49 @@ std::vector<plb::ControlSpec> controls(std::span<const Row> rows);
 
 } // namespace looks
 
+namespace codes {
+
+enum Kind { StaticText, Line };
+enum Style { T, M, Q, Qr, Qf, Qfu, W, Wr, F, Fu, R, Rc, O, Or, Ou, Ox, E, El, Ef, Efu, V, K, Kr };
+
+struct Row {
+    int no;
+    const char* name;
+    Kind kind;
+    int left, top, width, height;
+    Style style;
+    const char* on;
+    const char* text;
+};
+
+plb::ControlSpec convert(const Row& r);
+std::vector<plb::ControlSpec> controls(std::span<const Row> rows);
+
+} // namespace codes
+
+namespace worked {
+
+enum Kind { StaticText, Line };
+enum Flag { B = 1, U = 2, C = 4, R = 8, One = 16 };   // bold, underlined, centred, right-aligned, single-line
+enum Role { heading, problem, working, answer, operation, explanation, reversal, separator };
+
+struct Row {
+    int no;
+    const char* name;
+    Kind kind;
+    int left, top, width, height;
+    const char* text;
+    int size;
+    int style;
+    Role role;
+    const char* over;
+};
+
+plb::ControlSpec convert(const Row& r);
+std::vector<plb::ControlSpec> controls(std::span<const Row> rows);
+
+} // namespace worked
+
 // The specs with the named controls moved to a new top-left corner (window coordinates).
 struct Move {
     const char* name;
@@ -77,3 +131,5 @@ std::vector<plb::ControlSpec> moved(std::vector<plb::ControlSpec> specs, std::in
 
 // Pages 6, 6a, 7 and 7a (pages_01_07_fractions.cpp), called by inequalityPages01to07.
 void inequalityPages06to07(PageBook& book);
+// Pages 13 to 16 (pages_08_16_over.cpp), called by inequalityPages08to16.
+void inequalityPages13to16(PageBook& book);
