@@ -19,7 +19,8 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks startup_benchmark
+	$(BUILD)/bench/startup_benchmark
 	$(BUILD)/bench/benchmarks
 
 clean:

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchapp.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 
@@ -15,14 +17,7 @@ namespace {
 
 QApplication& app()
 {
-    static int argc = 1;
-    static char name[] = "bench_answering";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    static RunContext context(Services::live());
-    return a;
+    return benchApp();
 }
 
 // Runs the events that a press leaves behind: the repaint of the question box, and the repaint

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchapp.h"
+
 #include <QApplication>
 #include <random>
 #include <vector>
@@ -13,17 +15,10 @@
 
 namespace {
 
-// Fonts need a GUI application; another benchmark may already have made one.
+// Fonts need a GUI application.
 void ensureApplication()
 {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    benchApp();
 }
 
 class FastRandom : public plb::Random {

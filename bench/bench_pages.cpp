@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchapp.h"
+
 #include <QApplication>
 
 #include "app/runcontext.h"
@@ -14,14 +16,7 @@ namespace {
 
 QApplication& app()
 {
-    static int argc = 1;
-    static char name[] = "bench_pages";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    static RunContext context(Services::live());
-    return a;
+    return benchApp();
 }
 
 // Step lines, red terms over them, explanations and fraction bars, as a worked-example page has.

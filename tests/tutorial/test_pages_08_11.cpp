@@ -14,7 +14,7 @@ using namespace plb;
 
 namespace {
 
-const char* const Pages[] = {"HelpWindow8", "HelpWindow9", "HelpWindow9b", "HelpWindow11"};
+const char* const Pages[] = {"HelpWindow8", "HelpWindow9", "HelpWindow9a", "HelpWindow9b", "HelpWindow10", "HelpWindow11"};
 
 bool isOpen(const QString& name) { return openPage(name) != nullptr; }
 
@@ -54,8 +54,8 @@ void Pages08to11Test::opensInBothStates_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("N");
     const std::pair<const char*, const char*> headings[] = {
-        {"HelpWindow8", "Example 24"}, {"HelpWindow9", "Example 25"}, {"HelpWindow9b", "Example 28"},
-        {"HelpWindow11", "Example 31"},
+        {"HelpWindow8", "Example 24"}, {"HelpWindow9", "Example 25"}, {"HelpWindow9a", "Example 26"},
+        {"HelpWindow9b", "Example 28"}, {"HelpWindow10", "Example 30"}, {"HelpWindow11", "Example 31"},
     };
     for (const auto& [page, heading] : headings)
         for (int N : {0, 7})
@@ -138,6 +138,9 @@ void Pages08to11Test::keyingNotesFollowTheSeparator_data()
     QTest::addColumn<QString>("text");
     const QLocale point(QLocale::English, QLocale::UnitedKingdom);
     const QLocale comma(QLocale::German, QLocale::Germany);
+    QTest::newRow("10, Method 1, point") << point << "HelpWindow10" << "StaticText89" << "[Key in as 0.5.]";
+    QTest::newRow("10, Method 1, comma") << comma << "HelpWindow10" << "StaticText89" << "[Key in as 0,5.]";
+    QTest::newRow("10, Method 2, comma") << comma << "HelpWindow10" << "StaticText74" << "[Key in as 0,5.]";
     QTest::newRow("11, quarter, point") << point << "HelpWindow11" << "StaticText89" << "[Key in as 0.25.]";
     QTest::newRow("11, quarter, comma") << comma << "HelpWindow11" << "StaticText89" << "[Key in as 0,25.]";
     QTest::newRow("11, half, point") << point << "HelpWindow11" << "StaticText74" << "[Key in as 0.5.]";
@@ -169,7 +172,7 @@ void Pages08to11Test::fractionsStandOnOneAxis_data()
         QTest::newRow(page) << QString::fromLatin1(page);
 }
 
-// Every underlined numerator has its denominator 11 px below it, centred on the same axis to
+// Every underlined numerator has its denominator 11 px below it (10 for one answer of page 10), centred on the same axis to
 // within a pixel, and the bar (its underline) is at least as wide as the denominator's digits.
 void Pages08to11Test::fractionsStandOnOneAxis()
 {
@@ -185,7 +188,7 @@ void Pages08to11Test::fractionsStandOnOneAxis()
         const BuiltControls::Entry* den = nullptr;
         for (const BuiltControls::Entry& e : entries)
             if (e.spec.kind == ControlKind::StaticText && !e.spec.font.underline
-                && e.spec.box.top() == num.spec.box.top() + 11
+                && (e.spec.box.top() - num.spec.box.top() == 11 || e.spec.box.top() - num.spec.box.top() == 10)
                 && std::abs(e.spec.box.left() + e.spec.box.width() / 2.0 - axis) <= 1.0)
                 den = &e;
         QVERIFY2(den, qPrintable(num.spec.name + " has no denominator under it"));
