@@ -84,6 +84,9 @@ public:
     void CheckBox4_MouseExit();
     void CheckBox5_MouseExit();
 
+    // The option panel's controls, for its rules.
+    OptionPanelControls optionPanel() const;
+
 protected:
     plb::WindowDesign design() const override;
     void bindEvents(plb::Bindings& b) override;
@@ -100,7 +103,6 @@ private:
     static QString illustrationOnly();
     static QString seeNotes();
 
-    OptionPanelControls optionPanel() const;
     helprules::HelpPanel readPanel() const;
     void writePanel(const helprules::HelpPanel& p);
     template <class Rule> void apply(Rule rule);
