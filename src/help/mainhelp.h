@@ -7,6 +7,7 @@
 #include "help/helprules.h"
 #include "help/helptexts.h"
 #include "platform/window.h"
+#include "practice/optionpanelcontrols.h"
 
 class MainHelp : public plb::Window {
     Q_OBJECT
@@ -99,6 +100,7 @@ private:
     static QString illustrationOnly();
     static QString seeNotes();
 
+    OptionPanelControls optionPanel() const;
     helprules::HelpPanel readPanel() const;
     void writePanel(const helprules::HelpPanel& p);
     template <class Rule> void apply(Rule rule);
