@@ -429,7 +429,7 @@ constexpr Row Page9a[] = {
     {18, "StaticText5", wDen, 75, 63, 10, 15, "", "5"},
     {19, "StaticText6", wNum, 165, 51, 17, 15, "", "12"},
     {20, "StaticText58", multR, 56, 52, 19, 14, "", "5 x"},
-    {21, "StaticText12", multR, 149, 49, 16, 14, "", "5 x"},
+    {21, "StaticText12", multR, 149, 48, 16, 14, "", "5 x"},
     {22, "StaticText13", working, 81, 76, 192, 22, "", "4(a + 9)   =  5a + 12"},
     {23, "StaticText14", working, 83, 94, 192, 22, "", "4a + 36   =  5a + 12"},
     {24, "StaticText15", working, 53, 112, 192, 22, "", "4a  + 36           =  5a + 12"},
