@@ -64,55 +64,24 @@ void MainHelp::bindEvents(Bindings& b)
 
 // ---- The option panel: read the controls, apply a rule, write back what changed ----------------
 
+OptionPanelControls MainHelp::optionPanel() const
+{
+    return {{RadioButton0, RadioButton0, RadioButton1, RadioButton2},
+            {StaticText3, StaticText3, StaticText11, StaticText12},
+            {CheckBox1, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5},
+            {StaticText13, StaticText13, StaticText14, StaticText15, StaticText16, StaticText18},
+            StaticText17, PopupMenu1, {}};
+}
+
 HelpPanel MainHelp::readPanel() const
 {
-    const RadioButton levels[] = {RadioButton0, RadioButton1, RadioButton2};
-    const StaticText levelLabels[] = {StaticText3, StaticText11, StaticText12};
-    const CheckBox boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
-    const StaticText numbers[] = {StaticText13, StaticText14, StaticText15, StaticText16, StaticText18};
-
-    HelpPanel h;
-    auto& p = h.panel;
-    for (int l = 1; l <= 3; ++l) {
-        if (p.level == 0 && levels[l - 1].value())
-            p.level = l;
-        p.levelEnabled[l] = levels[l - 1].enabled();
-        p.levelColour[l] = levelLabels[l - 1].textColour();
-    }
-    for (int i = 1; i <= 5; ++i) {
-        p.boxes.ticked[i] = boxes[i - 1].value();
-        p.boxes.enabled[i] = boxes[i - 1].enabled();
-        p.numberColour[i] = numbers[i - 1].textColour();
-    }
-    p.typeLabel = StaticText17.text();
-    p.fractionsShown = PopupMenu1.visible();
-    h.description = StaticText4.text();
-    return h;
+    return {optionPanel().read(), StaticText4.text()};
 }
 
 void MainHelp::writePanel(const HelpPanel& h)
 {
-    StaticText levelLabels[] = {StaticText3, StaticText11, StaticText12};
-    CheckBox boxes[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
-    StaticText numbers[] = {StaticText13, StaticText14, StaticText15, StaticText16, StaticText18};
     const HelpPanel was = readPanel();
-    const auto& p = h.panel;
-
-    for (int l = 1; l <= 3; ++l)
-        if (p.levelColour[l] != was.panel.levelColour[l])
-            levelLabels[l - 1].setTextColour(p.levelColour[l]);
-    for (int i = 1; i <= 5; ++i) {
-        if (p.boxes.ticked[i] != was.panel.boxes.ticked[i])
-            boxes[i - 1].setValue(p.boxes.ticked[i]);
-        if (p.boxes.enabled[i] != was.panel.boxes.enabled[i])
-            boxes[i - 1].setEnabled(p.boxes.enabled[i]);
-        if (p.numberColour[i] != was.panel.numberColour[i])
-            numbers[i - 1].setTextColour(p.numberColour[i]);
-    }
-    if (p.typeLabel != was.panel.typeLabel)
-        StaticText17.setText(p.typeLabel);
-    if (p.fractionsShown != was.panel.fractionsShown)
-        PopupMenu1.setVisible(p.fractionsShown);
+    optionPanel().write(was.panel, h.panel);
     if (h.description != was.description)
         StaticText4.setText(h.description);
 }

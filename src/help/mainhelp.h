@@ -7,6 +7,7 @@
 #include "help/helprules.h"
 #include "help/helptexts.h"
 #include "platform/window.h"
+#include "practice/optionpanelcontrols.h"
 
 class MainHelp : public plb::Window {
     Q_OBJECT
@@ -82,6 +83,9 @@ public:
     void CheckBox3_MouseExit();
     void CheckBox4_MouseExit();
     void CheckBox5_MouseExit();
+
+    // The option panel's controls, for its rules.
+    OptionPanelControls optionPanel() const;
 
 protected:
     plb::WindowDesign design() const override;

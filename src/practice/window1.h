@@ -5,6 +5,7 @@
 
 #include "app/palette.h"
 #include "platform/window.h"
+#include "practice/optionpanelcontrols.h"
 
 namespace plb {
 class Graphics;
@@ -88,6 +89,9 @@ public:
     PLB_CONTROL(RadioButton, RadioButton0, radioButton(52, 135, 18, 18));
     PLB_CONTROL(PopupMenu, PopupMenu1, popupMenu(48, 245, 140, 20, {QStringLiteral("With Simple Fractions"), QStringLiteral("Without Fractions")}).fontOf(System, 10).hidden());
     PLB_CONTROL(PushButton, PushButton1, pushButton(48, 274, 89, 20, QStringLiteral("2 Players")).fontOf(System, 12).disabled());
+
+    // The option panel's controls, for its rules.
+    OptionPanelControls optionPanel() const;
 
     // ---- The window's own events ----------------------------------------------------------
     void Event_Open();

@@ -5,119 +5,38 @@
 #include <QLocale>
 
 #include "app/runcontext.h"
+#include "practice/optionpanelcontrols.h"
 #include "practice/optionrules.h"
 #include "practice/window1.h"
 #include "twoplayer/window2.h"
 
 using optionrules::OptionPanel;
 
+OptionPanelControls Window1::optionPanel() const
+{
+    return {{RadioButton0, RadioButton0, RadioButton1, RadioButton2},
+            {StaticText20, StaticText20, StaticText11, StaticText12},
+            {CheckBox1, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5},
+            {StaticText13, StaticText13, StaticText14, StaticText15, StaticText16, StaticText18},
+            StaticText17, PopupMenu1, RorWStaticText};
+}
+
 namespace {
-
-// The level buttons and their labels, by level 1 (Easy) to 3 (Challenging).
-plb::RadioButton levelButton(const Window1& w, int level)
-{
-    switch (level) {
-    case 1: return w.RadioButton0;
-    case 2: return w.RadioButton1;
-    default: return w.RadioButton2;
-    }
-}
-
-plb::StaticText levelLabel(const Window1& w, int level)
-{
-    switch (level) {
-    case 1: return w.StaticText20;
-    case 2: return w.StaticText11;
-    default: return w.StaticText12;
-    }
-}
-
-// The type boxes and their number labels, by box 1 to 5.
-plb::CheckBox typeBox(const Window1& w, int box)
-{
-    switch (box) {
-    case 1: return w.CheckBox1;
-    case 2: return w.CheckBox2;
-    case 3: return w.CheckBox3;
-    case 4: return w.CheckBox4;
-    default: return w.CheckBox5;
-    }
-}
-
-plb::StaticText numberLabel(const Window1& w, int box)
-{
-    switch (box) {
-    case 1: return w.StaticText13;
-    case 2: return w.StaticText14;
-    case 3: return w.StaticText15;
-    case 4: return w.StaticText16;
-    default: return w.StaticText18;
-    }
-}
-
-optionrules::TypeBoxes readBoxes(const Window1& w)
-{
-    optionrules::TypeBoxes b;
-    for (int i = 1; i <= 5; ++i) {
-        b.ticked[i] = typeBox(w, i).value();
-        b.enabled[i] = typeBox(w, i).enabled();
-    }
-    return b;
-}
-
-OptionPanel readPanel(const Window1& w)
-{
-    OptionPanel p;
-    for (int l = 1; l <= 3; ++l) {
-        if (p.level == 0 && levelButton(w, l).value())
-            p.level = l;
-        p.levelEnabled[l] = levelButton(w, l).enabled();
-        p.levelColour[l] = levelLabel(w, l).textColour();
-    }
-    p.boxes = readBoxes(w);
-    for (int i = 1; i <= 5; ++i)
-        p.numberColour[i] = numberLabel(w, i).textColour();
-    p.typeLabel = w.StaticText17.text();
-    p.message = w.RorWStaticText.text();
-    p.fractionsShown = w.PopupMenu1.visible();
-    return p;
-}
-
-// Writes what a rule changed; setting ticks and flags from here runs no handler of the boxes.
-void writePanel(Window1& w, const OptionPanel& was, const OptionPanel& p)
-{
-    for (int l = 1; l <= 3; ++l)
-        if (p.levelColour[l] != was.levelColour[l])
-            levelLabel(w, l).setTextColour(p.levelColour[l]);
-    if (p.fractionsShown != was.fractionsShown)
-        w.PopupMenu1.setVisible(p.fractionsShown);
-    for (int i = 1; i <= 5; ++i)
-        if (p.boxes.ticked[i] != was.boxes.ticked[i])
-            typeBox(w, i).setValue(p.boxes.ticked[i]);
-    for (int i = 1; i <= 5; ++i)
-        if (p.boxes.enabled[i] != was.boxes.enabled[i])
-            typeBox(w, i).setEnabled(p.boxes.enabled[i]);
-    if (p.typeLabel != was.typeLabel)
-        w.StaticText17.setText(p.typeLabel);
-    if (p.message != was.message)
-        w.RorWStaticText.setText(p.message);
-    for (int i = 1; i <= 5; ++i)
-        if (p.numberColour[i] != was.numberColour[i])
-            numberLabel(w, i).setTextColour(p.numberColour[i]);
-}
 
 void applyRule(Window1& w, OptionPanel (*rule)(OptionPanel, int), int n)
 {
-    const OptionPanel was = readPanel(w);
-    writePanel(w, was, rule(was, n));
+    const OptionPanelControls panel = w.optionPanel();
+    const OptionPanel was = panel.read();
+    panel.write(was, rule(was, n));
 }
 
 void chooseLevel(Window1& w, int level)
 {
-    const OptionPanel was = readPanel(w);
+    const OptionPanelControls panel = w.optionPanel();
+    const OptionPanel was = panel.read();
     if (was.level != level)
         return;
-    writePanel(w, was, optionrules::chooseLevel(was, level));
+    panel.write(was, optionrules::chooseLevel(was, level));
     mod().Level = level;
     w.NameField.setEnabled(true);
     w.NameField.setFocus();
@@ -199,7 +118,7 @@ void Window1::PushButton1_Action()
     Module1& m = mod();
     m.Name = NameField.text();
     m.DateS = DateField.text();
-    m.L = optionrules::handOverLevelText(m.Level, PopupMenu1.listIndex(), readBoxes(*this));
+    m.L = optionrules::handOverLevelText(m.Level, PopupMenu1.listIndex(), optionPanel().read().boxes);
 
     Window2& w2 = plb::instance<Window2>();
     w2.StaticText3.setText(QStringLiteral("Type of Sums: ") + m.L);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/runcontext.h"
+#include "practice/optionpanelcontrols.h"
 #include "practice/optionrules.h"
 #include "practice/questionflow.h"
 #include "practice/window1.h"
@@ -17,17 +18,6 @@ const QColor PromptColour(185, 0, 185);
 
 const QString AnswerPrompt = QStringLiteral("Type in your answer.");
 const QString LimitMessage = QStringLiteral("Maximum number of sums reached. Please print report.");
-
-plb::StaticText numberLabel(const Window1& w, int box)
-{
-    switch (box) {
-    case 1: return w.StaticText13;
-    case 2: return w.StaticText14;
-    case 3: return w.StaticText15;
-    case 4: return w.StaticText16;
-    default: return w.StaticText18;
-    }
-}
 
 // The practising state of the window, for good: the options can no longer change, the options
 // not chosen are greyed, the start and "2 Players" buttons go and the question area appears.
@@ -60,7 +50,7 @@ void lockOptionPanel(Window1& w, int level)
         w.CheckBox2.value(), w.CheckBox3.value(), w.CheckBox4.value(), w.CheckBox5.value()));
     for (int box = 1; box <= 5; ++box)
         if (std::find(kept.begin(), kept.end(), box) == kept.end())
-            numberLabel(w, box).setTextColour(palette::NumberOutOfPlay);
+            w.optionPanel().numbers[box].setTextColour(palette::NumberOutOfPlay);
 
     for (plb::Control c : {plb::Control(w.RadioButton0), plb::Control(w.RadioButton1),
                            plb::Control(w.RadioButton2), plb::Control(w.DateField)})

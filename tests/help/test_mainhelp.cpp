@@ -6,6 +6,7 @@
 #include "help/mainhelp.h"
 #include "practice/window1.h"
 #include "pointer.h"
+#include "panelstate.h"
 #include "testcontext.h"
 
 using helprules::HelpPanel;
@@ -46,49 +47,6 @@ void run(MainHelp& w, const QString& ops)
         default: qFatal("unknown operation");
         }
     }
-}
-
-QString ticked(MainHelp& w)
-{
-    QString s;
-    for (int i = 1; i <= 5; ++i)
-        if (box(w, i).value())
-            s += QString::number(i);
-    return s;
-}
-
-QString enabledBoxes(MainHelp& w)
-{
-    QString s;
-    for (int i = 1; i <= 5; ++i)
-        if (box(w, i).enabled())
-            s += QString::number(i);
-    return s;
-}
-
-// R highlighted, B black, G number grey, d the design grey.
-QString numberColours(MainHelp& w)
-{
-    QString s;
-    for (const plb::StaticText& t : {w.StaticText13, w.StaticText14, w.StaticText15,
-                                     w.StaticText16, w.StaticText18}) {
-        const QColor c = t.textColour();
-        s += c == palette::OptionChosen ? 'R' : c == palette::NumberInPlay ? 'B'
-           : c == palette::NumberOutOfPlay ? 'G' : c == palette::DesignNumberGrey ? 'd' : '?';
-    }
-    return s;
-}
-
-// R highlighted, g level grey, d the design grey; Easy, Average, Challenging.
-QString levelColours(MainHelp& w)
-{
-    QString s;
-    for (const plb::StaticText& t : {w.StaticText3, w.StaticText11, w.StaticText12}) {
-        const QColor c = t.textColour();
-        s += c == palette::OptionChosen ? 'R' : c == palette::LevelNotChosen ? 'g'
-           : c == palette::DesignLevelGrey ? 'd' : '?';
-    }
-    return s;
 }
 
 // The description by a short key: "-" nothing selected, "L1" to "L3" a level's description,
@@ -157,10 +115,10 @@ void MainHelpTest::buildState()
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->windowTitle(), QString("Pellumbrastine Help"));
     QCOMPARE(w->TabPanel1.value(), 0);
-    QCOMPARE(ticked(*w), QString());
-    QCOMPARE(enabledBoxes(*w), QString());
-    QCOMPARE(levelColours(*w), QString("ddd"));
-    QCOMPARE(numberColours(*w), QString("ddddd"));
+    QCOMPARE(plbtest::tickedBoxes(w->optionPanel()), QString());
+    QCOMPARE(plbtest::enabledBoxes(w->optionPanel()), QString());
+    QCOMPARE(plbtest::levelColours(w->optionPanel()), QString("ddd"));
+    QCOMPARE(plbtest::numberColours(w->optionPanel()), QString("ddddd"));
     QVERIFY(!w->PopupMenu1.visible());
     QCOMPARE(w->PopupMenu1.listIndex(), 0);
     QCOMPARE(w->StaticText17.text(), QString());
@@ -220,10 +178,10 @@ void MainHelpTest::optionPanel()
     QFETCH(QString, ops);
     MainHelp& w = open();
     run(w, ops);
-    QTEST(ticked(w), "ticked");
-    QTEST(enabledBoxes(w), "enabled");
-    QTEST(levelColours(w), "levels");
-    QTEST(numberColours(w), "numbers");
+    QTEST(plbtest::tickedBoxes(w.optionPanel()), "ticked");
+    QTEST(plbtest::enabledBoxes(w.optionPanel()), "enabled");
+    QTEST(plbtest::levelColours(w.optionPanel()), "levels");
+    QTEST(plbtest::numberColours(w.optionPanel()), "numbers");
     QTEST(w.StaticText17.text(), "typeName");
     QTEST(descriptionKey(w), "description");
     QTEST(w.PopupMenu1.visible(), "fractions");
@@ -254,8 +212,8 @@ void MainHelpTest::closingAndReopeningStartsAfresh()
     App::current()._ProgHelp_Action();
     MainHelp& again = *plb::existing<MainHelp>();
     QCOMPARE(again.TabPanel1.value(), 0);
-    QCOMPARE(ticked(again), QString());
-    QCOMPARE(enabledBoxes(again), QString());
+    QCOMPARE(plbtest::tickedBoxes(again.optionPanel()), QString());
+    QCOMPARE(plbtest::enabledBoxes(again.optionPanel()), QString());
     QVERIFY(!again.RadioButton2.value());
     QCOMPARE(descriptionKey(again), QString("-"));
 }
@@ -267,7 +225,7 @@ void MainHelpTest::helpCommandKeepsAnOpenWindowAsItIs()
     App::current()._ProgHelp_Action();
     QCOMPARE(plb::existing<MainHelp>(), &w);
     QCOMPARE(w.TabPanel1.value(), 1);
-    QCOMPARE(ticked(w), QString("5"));
+    QCOMPARE(plbtest::tickedBoxes(w.optionPanel()), QString("5"));
 }
 
 void MainHelpTest::cancelKeyAndCloseBoxClose()

@@ -6,6 +6,7 @@
 #include "practice/optionrules.h"
 #include "practice/window1.h"
 #include "pointer.h"
+#include "panelstate.h"
 #include "testcontext.h"
 #include "twoplayer/window2.h"
 
@@ -35,48 +36,6 @@ plb::CheckBox box(Window1& w, int n)
     const plb::CheckBox boxes[] = {w.CheckBox1, w.CheckBox1, w.CheckBox2, w.CheckBox3,
                                    w.CheckBox4, w.CheckBox5};
     return boxes[n];
-}
-
-QString ticked(Window1& w)
-{
-    QString s;
-    for (int i = 1; i <= 5; ++i)
-        if (box(w, i).value())
-            s += QString::number(i);
-    return s;
-}
-
-QString enabledBoxes(Window1& w)
-{
-    QString s;
-    for (int i = 1; i <= 5; ++i)
-        if (box(w, i).enabled())
-            s += QString::number(i);
-    return s;
-}
-
-// R chosen red, B black, G grey of a type out of play, d design grey.
-QString numberColours(Window1& w)
-{
-    QString s;
-    for (const plb::StaticText& t : {w.StaticText13, w.StaticText14, w.StaticText15,
-                                     w.StaticText16, w.StaticText18}) {
-        const QColor c = t.textColour();
-        s += c == palette::OptionChosen ? 'R' : c == palette::NumberInPlay ? 'B'
-           : c == palette::NumberOutOfPlay ? 'G' : c == palette::DesignNumberGrey ? 'd' : '?';
-    }
-    return s;
-}
-
-QString levelColours(Window1& w)
-{
-    QString s;
-    for (const plb::StaticText& t : {w.StaticText20, w.StaticText11, w.StaticText12}) {
-        const QColor c = t.textColour();
-        s += c == palette::OptionChosen ? 'R' : c == palette::LevelNotChosen ? 'g'
-           : c == QColor(170, 170, 170) ? 'd' : '?';
-    }
-    return s;
 }
 
 bool hintShown(Window1& w)
@@ -272,12 +231,12 @@ void Window1OptionsTest::pointerOnLevelsAndBoxes()
             break;
         }
     }
-    QTEST(ticked(w), "ticked");
-    QTEST(enabledBoxes(w), "enabled");
+    QTEST(plbtest::tickedBoxes(w.optionPanel()), "ticked");
+    QTEST(plbtest::enabledBoxes(w.optionPanel()), "enabled");
     QTEST(w.StaticText17.text(), "typeLabel");
     QTEST(w.RorWStaticText.text(), "message");
-    QTEST(numberColours(w), "numbers");
-    QTEST(levelColours(w), "levels");
+    QTEST(plbtest::numberColours(w.optionPanel()), "numbers");
+    QTEST(plbtest::levelColours(w.optionPanel()), "levels");
 }
 
 void Window1OptionsTest::startHintOverDisabledButtons_data()
@@ -436,15 +395,15 @@ void Window1OptionsTest::backToOnePlayerKeepsEveryOption()
     QCOMPARE(w.ClassField.text(), QStringLiteral("7B"));
     QCOMPARE(w.DateField.text(), QStringLiteral("09/03/2026"));
     QVERIFY(w.RadioButton2.value());
-    QCOMPARE(ticked(w), QStringLiteral("23"));
-    QCOMPARE(enabledBoxes(w), QStringLiteral("12345"));
+    QCOMPARE(plbtest::tickedBoxes(w.optionPanel()), QStringLiteral("23"));
+    QCOMPARE(plbtest::enabledBoxes(w.optionPanel()), QStringLiteral("12345"));
     QCOMPARE(w.PopupMenu2.listIndex(), 1);
     QVERIFY(w.StartButton.enabled());
     QVERIFY(w.PushButton1.enabled());
 
     // Nothing is locked: the options can still be changed.
     pointAndClick(w.CheckBox4);
-    QCOMPARE(ticked(w), QStringLiteral("4"));
+    QCOMPARE(plbtest::tickedBoxes(w.optionPanel()), QStringLiteral("4"));
 }
 
 void Window1OptionsTest::nextHandOverFillsANewWindow()

@@ -1,12 +1,12 @@
 // Equation pages 8 to 11 as a pupil meets them: each opens with its worked examples and the
 // buttons of its opening rule, Back and Next lead along the chain and build pages anew, the
-// keying notes follow the system's decimal separator, and every stacked fraction keeps its
-// numerator over its denominator.
+// keying notes follow the system's decimal separator, and the worked rows read cleanly.
 
 #include <QtTest>
 
 #include "app/module1.h"
 #include "practice/window1.h"
+#include "pageink.h"
 #include "testcontext.h"
 #include "tutorial/tutorialpage.h"
 
@@ -14,7 +14,7 @@ using namespace plb;
 
 namespace {
 
-const char* const Pages[] = {"HelpWindow8", "HelpWindow9", "HelpWindow9b", "HelpWindow11"};
+const char* const Pages[] = {"HelpWindow8", "HelpWindow9", "HelpWindow9a", "HelpWindow9b", "HelpWindow10", "HelpWindow11"};
 
 bool isOpen(const QString& name) { return openPage(name) != nullptr; }
 
@@ -33,8 +33,8 @@ private slots:
     void pageComesBackBuiltAnew();
     void keyingNotesFollowTheSeparator_data();
     void keyingNotesFollowTheSeparator();
-    void fractionsStandOnOneAxis_data();
-    void fractionsStandOnOneAxis();
+    void workedRowsReadCleanly_data();
+    void workedRowsReadCleanly();
 
 private:
     plbtest::TestContext t;
@@ -54,8 +54,8 @@ void Pages08to11Test::opensInBothStates_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("N");
     const std::pair<const char*, const char*> headings[] = {
-        {"HelpWindow8", "Example 24"}, {"HelpWindow9", "Example 25"}, {"HelpWindow9b", "Example 28"},
-        {"HelpWindow11", "Example 31"},
+        {"HelpWindow8", "Example 24"}, {"HelpWindow9", "Example 25"}, {"HelpWindow9a", "Example 26"},
+        {"HelpWindow9b", "Example 28"}, {"HelpWindow10", "Example 30"}, {"HelpWindow11", "Example 31"},
     };
     for (const auto& [page, heading] : headings)
         for (int N : {0, 7})
@@ -138,6 +138,9 @@ void Pages08to11Test::keyingNotesFollowTheSeparator_data()
     QTest::addColumn<QString>("text");
     const QLocale point(QLocale::English, QLocale::UnitedKingdom);
     const QLocale comma(QLocale::German, QLocale::Germany);
+    QTest::newRow("10, Method 1, point") << point << "HelpWindow10" << "StaticText89" << "[Key in as 0.5.]";
+    QTest::newRow("10, Method 1, comma") << comma << "HelpWindow10" << "StaticText89" << "[Key in as 0,5.]";
+    QTest::newRow("10, Method 2, comma") << comma << "HelpWindow10" << "StaticText74" << "[Key in as 0,5.]";
     QTest::newRow("11, quarter, point") << point << "HelpWindow11" << "StaticText89" << "[Key in as 0.25.]";
     QTest::newRow("11, quarter, comma") << comma << "HelpWindow11" << "StaticText89" << "[Key in as 0,25.]";
     QTest::newRow("11, half, point") << point << "HelpWindow11" << "StaticText74" << "[Key in as 0.5.]";
@@ -162,37 +165,26 @@ void Pages08to11Test::keyingNotesFollowTheSeparator()
     QCOMPARE(openPage(page)->text(note).text(), text);
 }
 
-void Pages08to11Test::fractionsStandOnOneAxis_data()
+void Pages08to11Test::workedRowsReadCleanly_data()
 {
     QTest::addColumn<QString>("page");
     for (const char* page : Pages)
         QTest::newRow(page) << QString::fromLatin1(page);
 }
 
-// Every underlined numerator has its denominator 11 px below it, centred on the same axis to
-// within a pixel, and the bar (its underline) is at least as wide as the denominator's digits.
-void Pages08to11Test::fractionsStandOnOneAxis()
+// The marks, fractions and whole parts laid in the gaps of the rows: no inked glyph of one text
+// touches another's or leaves the window, every numerator's bar spans its denominator on one
+// axis, and every division bar spans its divisor.
+void Pages08to11Test::workedRowsReadCleanly()
 {
     QFETCH(QString, page);
-    TutorialPage* p = showPage(page);
-    const auto& entries = p->controls().entries();
-    int fractions = 0;
-    for (const BuiltControls::Entry& num : entries) {
-        if (num.spec.kind != ControlKind::StaticText || !num.spec.font.underline)
-            continue;
-        ++fractions;
-        const double axis = num.spec.box.left() + num.spec.box.width() / 2.0;
-        const BuiltControls::Entry* den = nullptr;
-        for (const BuiltControls::Entry& e : entries)
-            if (e.spec.kind == ControlKind::StaticText && !e.spec.font.underline
-                && e.spec.box.top() == num.spec.box.top() + 11
-                && std::abs(e.spec.box.left() + e.spec.box.width() / 2.0 - axis) <= 1.0)
-                den = &e;
-        QVERIFY2(den, qPrintable(num.spec.name + " has no denominator under it"));
-        QVERIFY2(num.spec.text.size() >= den->spec.text.trimmed().size(),
-                 qPrintable(num.spec.name + " is narrower than " + den->spec.name));
-    }
-    QVERIFY(fractions > 5);
+    const TutorialPage* p = showPage(page);
+    const QStringList clashes = plbtest::textClashes(*p);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1String("; "))));
+    int bars = 0;
+    const QStringList faults = plbtest::barFaults(*p, bars);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    QVERIFY(bars >= 6);
 }
 
 QTEST_MAIN(Pages08to11Test)
