@@ -401,12 +401,8 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
 
         switch (s.kind) {
         case ControlKind::StaticText: {
-            auto* label = new TextLabel(box, container);
-            label->setStyle(s.font);
-            label->setText(s.text);
+            auto* label = new TextLabel(box, container, s.font, s.text, s.align, s.multiline);
             label->setColour(s.textColor.isValid() ? s.textColor : QColor(Qt::black));
-            label->setAlign(s.align);
-            label->setMultiline(s.multiline);
             w = label;
             break;
         }

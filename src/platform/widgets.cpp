@@ -12,7 +12,13 @@ namespace plb {
 // ---- TextLabel -------------------------------------------------------------------------------
 
 TextLabel::TextLabel(const QRect& designBox, QWidget* parent)
-    : QWidget(parent), designBox_(designBox)
+    : TextLabel(designBox, parent, FontStyle(), QString(), Align::Left, false)
+{
+}
+
+TextLabel::TextLabel(const QRect& designBox, QWidget* parent, const FontStyle& style, const QString& text,
+                     Align align, bool multiline)
+    : QWidget(parent), designBox_(designBox), text_(text), style_(style), align_(align), multiline_(multiline)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     if (parent) {
@@ -92,7 +98,9 @@ QList<TextLabel::LaidLine> TextLabel::layoutLines() const
     int baseline = designAscent(style_.size);
     for (const QString& l : lines) {
         double x = 0;
-        if (align_ != Align::Left) {
+        if (l.isEmpty()) {
+            x = align_ == Align::Left ? 0 : align_ == Align::Centre ? boxWidth / 2 : boxWidth;
+        } else if (align_ != Align::Left) {
             const double w = fm.horizontalAdvance(l);
             x = align_ == Align::Centre ? (boxWidth - w) / 2 : boxWidth - w;
         }
@@ -112,6 +120,9 @@ void TextLabel::place()
     int right = designBox_.width();
     int bottom = designBox_.height();
     for (const LaidLine& l : layoutLines()) {
+        // An empty line shows nothing and reaches nowhere; its font need not even be loaded.
+        if (l.text.isEmpty())
+            continue;
         left = std::min(left, static_cast<int>(std::floor(l.x)));
         right = std::max(right, static_cast<int>(std::ceil(l.x + fm.horizontalAdvance(l.text))));
         bottom = std::max(bottom, l.baseline + static_cast<int>(std::ceil(fm.descent())));
@@ -137,7 +148,8 @@ void TextLabel::paintEvent(QPaintEvent*)
         c.setAlpha(128);
     p.setPen(c);
     for (const LaidLine& l : layoutLines())
-        p.drawText(QPointF(Overhang + leftReach_ + l.x, Overhang + l.baseline), l.text);
+        if (!l.text.isEmpty())
+                p.drawText(QPointF(Overhang + leftReach_ + l.x, Overhang + l.baseline), l.text);
 }
 
 // ---- Shapes ----------------------------------------------------------------------------------

@@ -24,6 +24,9 @@ public:
     static constexpr int Overhang = 6;
 
     TextLabel(const QRect& designBox, QWidget* parent);
+    // With its whole design at once, laid out once.
+    TextLabel(const QRect& designBox, QWidget* parent, const FontStyle& style, const QString& text,
+              Align align, bool multiline);
     ~TextLabel() override;
 
     // The design box as a widget of its own, just above the text: the area in which the mouse
