@@ -73,8 +73,8 @@ QString inequalityNote()
 QString help()
 {
     return lines(QStringList{
-                     QStringLiteral("Help is available whenever there is a sum in the main window. If you have done a sum wrongly,"),
-                     QStringLiteral("it shows you the method. (No marks will be deducted for this.) Click the 'Help Me' button (Ctrl+H)."),
+                     QStringLiteral("Help is available whenever there is a sum in the main window. If you have done a sum wrongly, "
+                                    "it shows you the method. (No marks will be deducted for this.) Click the 'Help Me' button (Ctrl+H)."),
                  }
                  + blank(4)
                  + QStringList{QStringLiteral("'Help Me' shows worked examples similar to the sum presented by Pellumbrastine, so that you can follow their steps. (This feature is not available when in two-player mode.)")}

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "app/app.h"
+#include "help/helptexts.h"
 #include "help/mainhelp.h"
 #include "practice/window1.h"
 #include "pointer.h"
@@ -88,6 +89,7 @@ private slots:
     void cancelKeyAndCloseBoxClose();
     void illustrationsDoNothing();
     void usingItDuringPracticeChangesNoSession();
+    void helpTabOpeningIsOneParagraph();
 
 private:
     MainHelp& open();
@@ -272,6 +274,14 @@ void MainHelpTest::usingItDuringPracticeChangesNoSession()
     QCOMPARE(t.m1().Score, 5);
     QCOMPARE(t.m1().s1, 12);
     QCOMPARE(t.m1().Level, 2);
+}
+
+// The label wraps its own lines; a hard break inside the sentence left a ragged half line.
+void MainHelpTest::helpTabOpeningIsOneParagraph()
+{
+    const QString first = helptexts::help().section(QLatin1Char('\r'), 0, 0);
+    QVERIFY(first.startsWith(QStringLiteral("Help is available")));
+    QVERIFY2(first.endsWith(QStringLiteral("(Ctrl+H).")), qPrintable(first));
 }
 
 QTEST_MAIN(MainHelpTest)
