@@ -64,7 +64,7 @@ void TextLabel::setMultiline(bool on) { multiline_ = on; place(); update(); }
 void TextLabel::setDesignBox(const QRect& box) { designBox_ = box; place(); update(); }
 void TextLabel::setPainted(bool on) { painted_ = on; update(); }
 
-QList<TextLabel::LaidLine> TextLabel::layoutLines() const
+QList<TextLabel::LaidLine> TextLabel::computeLines() const
 {
     const QFontMetricsF fm(designFont(style_));
     const double boxWidth = designBox_.width();
@@ -98,13 +98,15 @@ QList<TextLabel::LaidLine> TextLabel::layoutLines() const
     int baseline = designAscent(style_.size);
     for (const QString& l : lines) {
         double x = 0;
+        double w = 0;
         if (l.isEmpty()) {
             x = align_ == Align::Left ? 0 : align_ == Align::Centre ? boxWidth / 2 : boxWidth;
-        } else if (align_ != Align::Left) {
-            const double w = fm.horizontalAdvance(l);
-            x = align_ == Align::Centre ? (boxWidth - w) / 2 : boxWidth - w;
+        } else {
+            w = fm.horizontalAdvance(l);
+            if (align_ != Align::Left)
+                x = align_ == Align::Centre ? (boxWidth - w) / 2 : boxWidth - w;
         }
-        laid.append({l, x, baseline});
+        laid.append({l, x, baseline, w});
         baseline += designLineHeight(style_.size);
     }
     return laid;
@@ -119,12 +121,13 @@ void TextLabel::place()
     int left = 0;
     int right = designBox_.width();
     int bottom = designBox_.height();
-    for (const LaidLine& l : layoutLines()) {
+    laid_ = computeLines();
+    for (const LaidLine& l : laid_) {
         // An empty line shows nothing and reaches nowhere; its font need not even be loaded.
         if (l.text.isEmpty())
             continue;
         left = std::min(left, static_cast<int>(std::floor(l.x)));
-        right = std::max(right, static_cast<int>(std::ceil(l.x + fm.horizontalAdvance(l.text))));
+        right = std::max(right, static_cast<int>(std::ceil(l.x + l.width)));
         bottom = std::max(bottom, l.baseline + static_cast<int>(std::ceil(fm.descent())));
     }
     leftReach_ = -left;
@@ -147,7 +150,7 @@ void TextLabel::paintEvent(QPaintEvent*)
     if (!isEnabled())
         c.setAlpha(128);
     p.setPen(c);
-    for (const LaidLine& l : layoutLines())
+    for (const LaidLine& l : laid_)
         if (!l.text.isEmpty())
                 p.drawText(QPointF(Overhang + leftReach_ + l.x, Overhang + l.baseline), l.text);
 }

@@ -52,9 +52,10 @@ public:
     bool painted() const { return painted_; }
     void setPainted(bool on);
 
-    // The lines as laid out in the box: each with its left offset and baseline within the box.
-    struct LaidLine { QString text; double x; int baseline; };
-    QList<LaidLine> layoutLines() const;
+    // The lines as laid out in the box: each with its left offset and baseline within the box,
+    // and its width (0 for an empty line).
+    struct LaidLine { QString text; double x; int baseline; double width = 0; };
+    QList<LaidLine> layoutLines() const { return laid_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -62,6 +63,7 @@ protected:
 
 private:
     void place();
+    QList<LaidLine> computeLines() const;
 
     QRect designBox_;
     QString text_;
@@ -71,6 +73,7 @@ private:
     bool multiline_ = false;
     bool painted_ = true;
     int leftReach_ = 0;   // how far the text reaches left of the design box
+    QList<LaidLine> laid_;   // the lines, laid out whenever the text, font, box or alignment change
     QPointer<QWidget> hitArea_;
 };
 
