@@ -147,6 +147,9 @@ void Window1::Event_Open()
     RorWStaticText.setTextColour(QColor(255, 255, 255));
     RorWStaticText.setText(QStringLiteral("To begin, enter your name or click a button for more info."));
     m.w = 0;
+    // What the pupil types first is their name; it must not go into the kind-of-question pop-up
+    // above the name field, whose items answer to typed letters.
+    NameField.setFocus();
 }
 
 bool Window1::Event_CancelClose(bool)

@@ -53,6 +53,7 @@ private slots:
     void startButtonsNeedANameAndALevel_data();
     void startButtonsNeedANameAndALevel();
     void levelChoiceSetsLevelAndFocus();
+    void typingStartsInTheNameField();
     void pointerOnLevelsAndBoxes_data();
     void pointerOnLevelsAndBoxes();
     void startHintOverDisabledButtons_data();
@@ -162,6 +163,15 @@ void Window1OptionsTest::levelChoiceSetsLevelAndFocus()
     QCOMPARE(t.m1().Level, 2);
     QVERIFY(w.PopupMenu1.visible());
     QCOMPARE(w.PopupMenu1.listIndex(), 1);   // as the pupil left it
+}
+
+// A pupil who starts typing as soon as the window comes up types their name.
+void Window1OptionsTest::typingStartsInTheNameField()
+{
+    Window1& w = build();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.NameField.widget());
 }
 
 // Operations: "L2" point at, click and leave a level button; "e2"/"x2" only point at and leave
