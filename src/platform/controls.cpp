@@ -401,7 +401,12 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
 
         switch (s.kind) {
         case ControlKind::StaticText: {
-            auto* label = new TextLabel(box, container, s.font, s.text, s.align, s.multiline);
+            // A text that starts hidden is laid out, and its font loaded, when first shown.
+            auto* label = new TextLabel(box, container, s.font, s.visible ? s.text : QString(), s.align, s.multiline);
+            if (!s.visible) {
+                label->setVisible(false);
+                label->setText(s.text);
+            }
             label->setColour(s.textColor.isValid() ? s.textColor : QColor(Qt::black));
             w = label;
             break;

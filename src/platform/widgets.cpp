@@ -36,6 +36,8 @@ TextLabel::~TextLabel()
 
 void TextLabel::setVisible(bool visible)
 {
+    if (visible && linesDue_)
+        layOut();
     QWidget::setVisible(visible);
     if (hitArea_)
         hitArea_->setVisible(visible);
@@ -114,6 +116,24 @@ QList<TextLabel::LaidLine> TextLabel::computeLines() const
 
 void TextLabel::place()
 {
+    if (hitArea_) {
+        // Relative to the text's parent, where the text stands.
+        hitArea_->setGeometry(designBox_);
+    }
+    // A text hidden on purpose shows nothing until shown: it is laid out then.
+    if (testAttribute(Qt::WA_WState_ExplicitShowHide) && isHidden()) {
+        linesDue_ = true;
+        laid_.clear();
+        leftReach_ = 0;
+        setGeometry(designBox_.adjusted(-Overhang, -Overhang, Overhang, Overhang));
+        return;
+    }
+    layOut();
+}
+
+void TextLabel::layOut()
+{
+    linesDue_ = false;
     // Reach far enough to show what lies outside the design box: a long single line, a last
     // line below the box, and the overhang of glyphs.
     const QFontMetricsF fm(designFont(style_));
@@ -131,10 +151,6 @@ void TextLabel::place()
         bottom = std::max(bottom, l.baseline + static_cast<int>(std::ceil(fm.descent())));
     }
     leftReach_ = -left;
-    if (hitArea_) {
-        // Relative to the text's parent, where the text stands.
-        hitArea_->setGeometry(designBox_);
-    }
     setGeometry(designBox_.left() - Overhang - leftReach_, designBox_.top() - Overhang,
                 right + leftReach_ + 2 * Overhang, bottom + 2 * Overhang);
 }

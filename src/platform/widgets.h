@@ -55,7 +55,7 @@ public:
     // The lines as laid out in the box: each with its left offset and baseline within the box,
     // and its width (0 for an empty line).
     struct LaidLine { QString text; double x; int baseline; double width = 0; };
-    QList<LaidLine> layoutLines() const { return laid_; }
+    QList<LaidLine> layoutLines() const { return linesDue_ ? computeLines() : laid_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -63,6 +63,7 @@ protected:
 
 private:
     void place();
+    void layOut();
     QList<LaidLine> computeLines() const;
 
     QRect designBox_;
@@ -74,6 +75,7 @@ private:
     bool painted_ = true;
     int leftReach_ = 0;   // how far the text reaches left of the design box
     QList<LaidLine> laid_;   // the lines, laid out whenever the text, font, box or alignment change
+    bool linesDue_ = false;  // a hidden text is laid out (and its font loaded) when first shown
     QPointer<QWidget> hitArea_;
 };
 

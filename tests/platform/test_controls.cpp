@@ -168,6 +168,19 @@ protected:
     void controlsBuilt(const BuiltControls& c) override { Gone = c.get<StaticText>("Gone"); }
 };
 
+// Two texts alike but that one is declared hidden: it is laid out only when shown.
+class HiddenText : public Window {
+    Q_OBJECT
+public:
+    HiddenText();
+    PLB_CONTROL(StaticText, Shown, staticText(60, 10, 40, 20, "A centred text wider than its box\rand a second line").fontOf(Helvetica, 14, true).centred());
+    PLB_CONTROL(StaticText, Later, staticText(60, 50, 40, 20, "A centred text wider than its box\rand a second line").fontOf(Helvetica, 14, true).centred().hidden());
+
+protected:
+    WindowDesign design() const override { return WindowDesign(QStringLiteral("Hidden text"), 200, 100); }
+};
+HiddenText::HiddenText() = default;
+
 // Builds the window named on the command line (in a child process of the test).
 int buildMistake(const QByteArray& which)
 {
@@ -207,6 +220,7 @@ private slots:
     void refusedCloseKeepsTheWindow();
     void timerFires();
     void textSitsOnItsDesignBaseline();
+    void hiddenTextIsLaidOutWhenShown();
     void textLimitIsForTypingAndPasting();
     void linesAreDrawnWhole_data();
     void linesAreDrawnWhole();
@@ -490,6 +504,32 @@ void ControlsTest::textSitsOnItsDesignBaseline()
             if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 100)
                 lowest = y;
     QCOMPARE(lowest - TextLabel::Overhang + 1, designAscent(20));
+}
+
+void ControlsTest::hiddenTextIsLaidOutWhenShown()
+{
+    HiddenText& w = instance<HiddenText>();
+    QVERIFY(!w.Later.visible());
+    // Its lines are there to read while it is hidden...
+    QCOMPARE(w.Later.label()->layoutLines().size(), 2);
+    // ...and once shown it reaches, and paints, exactly as its twin shown from the start.
+    w.Later.setVisible(true);
+    TextLabel* shown = w.Shown.label();
+    TextLabel* later = w.Later.label();
+    QCOMPARE(later->geometry(), shown->geometry().translated(0, 40));
+    QCOMPARE(later->layoutLines().size(), shown->layoutLines().size());
+    for (int i = 0; i < shown->layoutLines().size(); ++i) {
+        QCOMPARE(later->layoutLines().at(i).x, shown->layoutLines().at(i).x);
+        QCOMPARE(later->layoutLines().at(i).width, shown->layoutLines().at(i).width);
+    }
+    QCOMPARE(later->grab().toImage(), shown->grab().toImage());
+    // A text changed while hidden again is laid out anew when shown.
+    w.Later.setVisible(false);
+    w.Later.setText(QStringLiteral("Short"));
+    w.Shown.setText(QStringLiteral("Short"));
+    w.Later.setVisible(true);
+    QCOMPARE(later->geometry(), shown->geometry().translated(0, 40));
+    QCOMPARE(later->grab().toImage(), shown->grab().toImage());
 }
 
 void ControlsTest::textLimitIsForTypingAndPasting()
