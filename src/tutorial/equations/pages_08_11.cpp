@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "app/runcontext.h"
 #include "tutorial/pagegroups.h"
+#include "tutorial/equations/rowformats.h"
 #include "tutorial/pagerows.h"
 #include "tutorial/tutorialpage.h"
 
@@ -17,51 +18,11 @@ const QColor Red(0xEF, 0x1F, 0x1D);
 const QColor Orange(0xF6, 0x3F, 0x1B);
 const QColor OrangeDeep(0xFA, 0x4E, 0x19);
 
-// ---- Design tables. Style: B bold, U underlined, BU both, one a single-line text, none plain;
-// line a line from (Left, Top) to (Left + Width, Top + Height), 1 px wide.
+// ---- Design tables (pages 9b and 11).
 namespace design {
 
-enum Style { none, B, U, BU, one, line };
-enum Colour { black, blue, red, orange, orangeDeep };
-enum Align { left, centre, right };
+using namespace numberedtable;
 
-struct Row {
-    int no;
-    const char* name;
-    const char* text;
-    int left, top, width, height;
-    int size;
-    Style style;
-    Colour colour;
-    Align align;
-    const char* parent;
-};
-
-QColor colourOf(Colour c)
-{
-    switch (c) {
-    case blue: return Blue;
-    case red: return Red;
-    case orange: return Orange;
-    case orangeDeep: return OrangeDeep;
-    case black: break;
-    }
-    return Black;
-}
-
-plb::ControlSpec convert(const Row& r)
-{
-    if (r.style == line)
-        return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, colourOf(r.colour));
-    plb::ControlSpec s = pagerows::textControl(r.name, r.left, r.top, r.width, r.height, r.text, r.size,
-                                               colourOf(r.colour), r.style == B || r.style == BU,
-                                               r.style != one, r.parent);
-    s.font.underline = r.style == U || r.style == BU;
-    s.align = r.align == centre ? plb::Align::Centre : r.align == right ? plb::Align::Right : plb::Align::Left;
-    return s;
-}
-
-std::vector<plb::ControlSpec> controls(std::span<const Row> rows) { return pagerows::convertRows(rows, convert); }
 
 // # | Name | Text | Left | Top | Width | Height | Size | Style | Colour | Align | Parent
 
@@ -215,79 +176,11 @@ constexpr Row Page11[] = {
 
 } // namespace design
 
-// ---- Worked rows by text role: # | Name | Role | Left | Top | Width | Height | Over | Text. Each
-// role fixes font, size, weight, colour, alignment and wrapping; a numerator is underlined (its
-// underline is the fraction bar) and stands 11 px above its denominator. A line row (bar,
-// separator) runs from (Left, Top) to (Left + Width, Top + Height).
+// ---- Worked rows by text role (the format of the equation pages' worked rows).
 namespace worked {
 
-enum Role {
-    heading,      // "Example 24": Helvetica 12 bold, black
-    method,       // "Method 1": System 12, blue
-    problem,      // the "Solve" line: Helvetica 12 bold, blue
-    pNum, pDen,   // a fraction of the problem: Helvetica 10 bold, centred, blue
-    pWhole,       // whole part of a mixed number in the problem: Helvetica 12 bold, right, blue
-    working,      // a working line: Helvetica 12, black
-    wNum, wDen,   // a fraction of a working line: Helvetica 10, centred, black
-    wWhole,       // whole part in a working line: Helvetica 12, right, black
-    opMark,       // "– 14", "x ": Helvetica 12, red
-    mult,         // a multiplier "5 x": Helvetica 10, centred, orange
-    multR,        // the same, right-aligned
-    mNum, mDen,   // a fraction subtracted or multiplied by: Helvetica 10, centred, orange
-    expl,         // "[...]": Helvetica 10, single line, blue
-    eNum, eDen,   // a fraction in the gap of an explanation: Helvetica 10, centred, blue
-    bar,          // division bar: red line
-    divisor,      // the number under a bar: Helvetica 12, centred, red
-    separator,    // black line across the page
-};
+using namespace workedrow;
 
-struct Row {
-    int no;
-    const char* name;
-    Role role;
-    int left, top, width, height;
-    const char* over;
-    const char* text;
-};
-
-plb::ControlSpec convert(const Row& r)
-{
-    struct Look { int size; const QColor* colour; bool bold; plb::Align align; bool multi; bool underline; };
-    auto make = [&r](Look k, const char* family = "Helvetica") {
-        plb::ControlSpec s = pagerows::textControl(r.name, r.left, r.top, r.width, r.height, r.text, k.size,
-                                                   *k.colour, k.bold, k.multi, r.over, family);
-        s.align = k.align;
-        s.font.underline = k.underline;
-        return s;
-    };
-    constexpr auto L = plb::Align::Left, C = plb::Align::Centre, R = plb::Align::Right;
-    switch (r.role) {
-    case heading: return make({12, &Black, true, L, true, false});
-    case method: return make({12, &Blue, false, L, true, false}, "System");
-    case problem: return make({12, &Blue, true, L, true, false});
-    case pNum: return make({10, &Blue, true, C, true, true});
-    case pDen: return make({10, &Blue, true, C, true, false});
-    case pWhole: return make({12, &Blue, true, R, true, false});
-    case working: return make({12, &Black, false, L, true, false});
-    case wNum: return make({10, &Black, false, C, true, true});
-    case wDen: return make({10, &Black, false, C, true, false});
-    case wWhole: return make({12, &Black, false, R, true, false});
-    case opMark: return make({12, &Red, false, L, true, false});
-    case mult: return make({10, &Orange, false, C, true, false});
-    case multR: return make({10, &Orange, false, R, true, false});
-    case mNum: return make({10, &Orange, false, C, true, true});
-    case mDen: return make({10, &Orange, false, C, true, false});
-    case expl: return make({10, &Blue, false, L, false, false});
-    case eNum: return make({10, &Blue, false, C, true, true});
-    case eDen: return make({10, &Blue, false, C, true, false});
-    case divisor: return make({12, &Red, false, C, true, false});
-    case bar: return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, Red);
-    case separator: break;
-    }
-    return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, Black);
-}
-
-std::vector<plb::ControlSpec> controls(std::span<const Row> rows) { return pagerows::convertRows(rows, convert); }
 
 // # | Name | Role | Left | Top | Width | Height | Over | Text
 
@@ -308,11 +201,11 @@ constexpr Row Page8[] = {
     {13, "StaticText9", pNum, 136, 56, 10, 15, "", "2"},
     {14, "StaticText2", working, 67, 92, 192, 22, "", " (a + 7)   =  –"},
     {15, "StaticText6", wDen, 134, 99, 22, 15, "StaticText2", "5"},
-    {16, "StaticText7", mult, 150, 92, 24, 12, "StaticText2", "x 5"},
+    {16, "StaticText7", multCentred, 150, 92, 24, 12, "StaticText2", "x 5"},
     {17, "StaticText3", wNum, 60, 89, 10, 15, "", "2"},
     {18, "StaticText4", wDen, 60, 100, 10, 15, "", "5"},
     {19, "StaticText5", wNum, 136, 88, 17, 15, "", "22"},
-    {20, "StaticText58", mult, 39, 93, 20, 14, "", "5 x"},
+    {20, "StaticText58", multCentred, 39, 93, 20, 14, "", "5 x"},
     {21, "StaticText8", working, 64, 119, 192, 22, "", "2(a + 7)   =  –22"},
     {22, "StaticText12", working, 60, 140, 192, 22, "", "2a  +  14   =  –22"},
     {23, "StaticText13", working, 34, 160, 192, 22, "", "2a  + 14            =  –22"},
@@ -329,12 +222,12 @@ constexpr Row Page8[] = {
     {34, "StaticText59", mDen, 32, 300, 15, 15, "", "2"},
     {35, "StaticText35", mNum, 159, 289, 15, 15, "", "5"},
     {36, "StaticText37", working, 99, 364, 117, 22, "", "a  = –18    (Answer)"},
-    {37, "StaticText41", expl, 235, 90, 274, 24, "", "[Multiply each side by 5, to remove the denominators.]"},
-    {38, "StaticText44", expl, 235, 131, 232, 28, "", "[Remove the brackets: 2(a + 7) = 2 x a + 2 x 7.]\r"},
-    {39, "StaticText45", expl, 235, 155, 276, 20, "", "[Subtract 14 from each side, to remove 14 from the left side.]\r"},
-    {40, "StaticText46", expl, 235, 175, 159, 20, "", "[Divide each side by 2.]\r"},
-    {41, "StaticText47", expl, 235, 336, 276, 20, "", "[Subtract 7 from each side, to remove 7 from the left side.]\r"},
-    {42, "StaticText61", expl, 235, 291, 159, 20, "", "[Multiply each side by      .]\r"},
+    {37, "StaticText41", note, 235, 90, 274, 24, "", "[Multiply each side by 5, to remove the denominators.]"},
+    {38, "StaticText44", note, 235, 131, 232, 28, "", "[Remove the brackets: 2(a + 7) = 2 x a + 2 x 7.]\r"},
+    {39, "StaticText45", note, 235, 155, 276, 20, "", "[Subtract 14 from each side, to remove 14 from the left side.]\r"},
+    {40, "StaticText46", note, 235, 175, 159, 20, "", "[Divide each side by 2.]\r"},
+    {41, "StaticText47", note, 235, 336, 276, 20, "", "[Subtract 7 from each side, to remove 7 from the left side.]\r"},
+    {42, "StaticText61", note, 235, 291, 159, 20, "", "[Multiply each side by      .]\r"},
     {43, "StaticText87", eNum, 333, 292, 15, 15, "StaticText61", "5"},
     {44, "StaticText88", eDen, 333, 303, 15, 15, "", "2"},
     {45, "StaticText20", problem, 21, 261, 192, 22, "", "Solve     (a + 7)  =  "},
@@ -346,7 +239,7 @@ constexpr Row Page8[] = {
     {51, "StaticText30", wNum, 55, 290, 10, 15, "", "2"},
     {52, "StaticText31", wDen, 55, 301, 10, 15, "", "5"},
     {53, "StaticText32", wNum, 132, 289, 17, 15, "", "22"},
-    {54, "StaticText48", mult, 39, 295, 20, 14, "", " x"},
+    {54, "StaticText48", multCentred, 39, 295, 20, 14, "", " x"},
 };
 
 // Page 9: Example 25, a fraction times a bracket equal to a mixed number.
@@ -362,11 +255,11 @@ constexpr Row Page9[] = {
     {9, "StaticText9", pNum, 135, 56, 10, 15, "", "1"},
     {10, "StaticText2", working, 75, 92, 192, 22, "", " (a – 2) =  "},
     {11, "StaticText6", wDen, 124, 99, 22, 15, "StaticText2", "3"},
-    {12, "StaticText7", mult, 139, 92, 24, 14, "StaticText2", "x 6"},
+    {12, "StaticText7", multCentred, 139, 92, 24, 14, "StaticText2", "x 6"},
     {13, "StaticText3", wNum, 69, 89, 10, 15, "", "5"},
     {14, "StaticText4", wDen, 69, 100, 10, 15, "", "6"},
     {15, "StaticText5", wNum, 125, 88, 19, 15, "", "25"},
-    {16, "StaticText58", mult, 48, 92, 20, 14, "", "6 x"},
+    {16, "StaticText58", multCentred, 48, 92, 20, 14, "", "6 x"},
     {17, "StaticText8", working, 73, 119, 192, 22, "", "5(a – 2) = 50"},
     {18, "StaticText12", working, 75, 140, 192, 22, "", "5a – 10 = 50"},
     {19, "StaticText13", working, 42, 160, 192, 22, "", "5a  – 10          = 50"},
@@ -397,12 +290,12 @@ constexpr Row Page9[] = {
     {44, "StaticText81", opMark, 58, 296, 14, 15, "", "x "},
     {45, "StaticText35", mNum, 150, 292, 15, 15, "", "6"},
     {46, "StaticText37", working, 104, 364, 117, 22, "", "a  = 12    (Answer)"},
-    {47, "StaticText41", expl, 248, 90, 270, 20, "", "[Multiply each side by 6, the LCM of the denominators.]\r"},
-    {48, "StaticText44", expl, 248, 131, 240, 28, "", "[Remove the brackets: 5(a – 2) = 5 x a – 5 x 2.]\r"},
-    {49, "StaticText45", expl, 248, 156, 262, 20, "", "[Add 10 to each side, to remove (–10) from the left side.]\r"},
-    {50, "StaticText46", expl, 248, 177, 159, 20, "", "[Divide each side by 5.]\r"},
-    {51, "StaticText47", expl, 248, 338, 262, 20, "", "[Add 2 to each side, to remove (–2) from the left side.]\r"},
-    {52, "StaticText61", expl, 248, 293, 159, 20, "", "[Multiply each side by     .]\r"},
+    {47, "StaticText41", note, 248, 90, 270, 20, "", "[Multiply each side by 6, the LCM of the denominators.]\r"},
+    {48, "StaticText44", note, 248, 131, 240, 28, "", "[Remove the brackets: 5(a – 2) = 5 x a – 5 x 2.]\r"},
+    {49, "StaticText45", note, 248, 156, 262, 20, "", "[Add 10 to each side, to remove (–10) from the left side.]\r"},
+    {50, "StaticText46", note, 248, 177, 159, 20, "", "[Divide each side by 5.]\r"},
+    {51, "StaticText47", note, 248, 338, 262, 20, "", "[Add 2 to each side, to remove (–2) from the left side.]\r"},
+    {52, "StaticText61", note, 248, 293, 159, 20, "", "[Multiply each side by     .]\r"},
     {53, "StaticText87", eNum, 343, 292, 15, 15, "", "6"},
     {54, "StaticText88", eDen, 343, 303, 15, 15, "", "5"},
 };
@@ -428,8 +321,8 @@ constexpr Row Page9a[] = {
     {17, "StaticText4", wNum, 75, 52, 10, 15, "", "4"},
     {18, "StaticText5", wDen, 75, 63, 10, 15, "", "5"},
     {19, "StaticText6", wNum, 165, 51, 17, 15, "", "12"},
-    {20, "StaticText58", multR, 56, 52, 19, 14, "", "5 x"},
-    {21, "StaticText12", multR, 149, 48, 16, 14, "", "5 x"},
+    {20, "StaticText58", mult, 56, 52, 19, 14, "", "5 x"},
+    {21, "StaticText12", mult, 149, 48, 16, 14, "", "5 x"},
     {22, "StaticText13", working, 81, 76, 192, 22, "", "4(a + 9)   =  5a + 12"},
     {23, "StaticText14", working, 83, 94, 192, 22, "", "4a + 36   =  5a + 12"},
     {24, "StaticText15", working, 53, 112, 192, 22, "", "4a  + 36           =  5a + 12"},
@@ -437,13 +330,13 @@ constexpr Row Page9a[] = {
     {26, "StaticText16", opMark, 189, 112, 36, 16, "StaticText15", " – 36"},
     {27, "StaticText18", working, 115, 164, 192, 22, "", "–a  =  –24"},
     {28, "StaticText36", working, 65, 276, 192, 22, "", "3(a – 21)  =  5a – 31"},
-    {29, "StaticText34", multR, 43, 253, 14, 14, "", "5 x"},
+    {29, "StaticText34", mult, 43, 253, 14, 14, "", "5 x"},
     {30, "StaticText37", working, 107, 387, 192, 22, "", "a  =  –16    (Answer)"},
-    {31, "StaticText41", expl, 231, 50, 274, 20, "", "[Multiply each side by 5, to remove the denominators.]\r"},
-    {32, "StaticText44", expl, 231, 85, 232, 28, "", "[Remove the brackets: 4(a + 9) = 4 x a + 4 x 9.]\r"},
-    {33, "StaticText45", expl, 231, 107, 276, 20, "", "[Subtract 36 from each side, to remove 36 from the left side.]\r"},
-    {34, "StaticText47", expl, 231, 300, 262, 20, "", "[Add 63 to each side, to remove (–63) from the left side.]\r"},
-    {35, "StaticText61", expl, 231, 254, 159, 20, "", "[Multiply each side by  5.]\r"},
+    {31, "StaticText41", note, 231, 50, 274, 20, "", "[Multiply each side by 5, to remove the denominators.]\r"},
+    {32, "StaticText44", note, 231, 85, 232, 28, "", "[Remove the brackets: 4(a + 9) = 4 x a + 4 x 9.]\r"},
+    {33, "StaticText45", note, 231, 107, 276, 20, "", "[Subtract 36 from each side, to remove 36 from the left side.]\r"},
+    {34, "StaticText47", note, 231, 300, 262, 20, "", "[Add 63 to each side, to remove (–63) from the left side.]\r"},
+    {35, "StaticText61", note, 231, 254, 159, 20, "", "[Multiply each side by  5.]\r"},
     {36, "StaticText20", problem, 21, 224, 192, 22, "", "Solve     (a – 21)  =  a"},
     {37, "StaticText27", pDen, 158, 231, 10, 15, "StaticText20", "5"},
     {38, "StaticText28", pWhole, 128, 224, 30, 17, "StaticText20", "– 6"},
@@ -453,14 +346,14 @@ constexpr Row Page9a[] = {
     {42, "StaticText30", wNum, 57, 253, 10, 15, "", "3"},
     {43, "StaticText31", wDen, 57, 264, 10, 15, "", "5"},
     {44, "StaticText32", wNum, 158, 252, 17, 15, "", "31"},
-    {45, "StaticText19", multR, 128, 49, 18, 14, "", "5 x"},
+    {45, "StaticText19", mult, 128, 49, 18, 14, "", "5 x"},
     {46, "StaticText49", working, 84, 146, 192, 22, "", "4a           =  5a – 24"},
     {47, "StaticText50", opMark, 99, 146, 36, 16, "StaticText49", " – 5a"},
     {48, "StaticText51", opMark, 189, 146, 36, 16, "StaticText49", " – 5a"},
     {49, "StaticText52", working, 122, 181, 140, 22, "", "a  =  24    (Answer)"},
     {50, "StaticText53", working, 87, 129, 192, 22, "", "4a          =  5a – 24"},
-    {51, "StaticText46", expl, 231, 139, 286, 20, "", "[Subtract 5a from each side, to remove 5a from the right side.]\r"},
-    {52, "StaticText35", multR, 145, 250, 14, 14, "", "5 x"},
+    {51, "StaticText46", note, 231, 139, 286, 20, "", "[Subtract 5a from each side, to remove 5a from the right side.]\r"},
+    {52, "StaticText35", mult, 145, 250, 14, 14, "", "5 x"},
     {53, "StaticText43", working, 53, 291, 192, 22, "", "3a – 63        =  5a – 31"},
     {54, "StaticText48", working, 74, 323, 192, 22, "", "3a          =  5a + 32"},
     {55, "StaticText54", working, 74, 338, 192, 22, "", "3a          =  5a + 32"},
@@ -468,10 +361,10 @@ constexpr Row Page9a[] = {
     {57, "StaticText56", opMark, 92, 338, 30, 16, "StaticText54", "– 5a"},
     {58, "StaticText57", working, 94, 354, 192, 22, "", "–2a  =  32"},
     {59, "StaticText59", working, 101, 370, 192, 22, "", "2a  =  –32"},
-    {60, "StaticText60", expl, 231, 333, 286, 20, "", "[Subtract 5a from each side, to remove 5a from the right side.]\r"},
-    {61, "StaticText62", expl, 231, 363, 159, 20, "", "[Divide each side by  2.]\r"},
-    {62, "StaticText42", multR, 123, 250, 14, 14, "", "5 x"},
-    {63, "StaticText63", expl, 231, 282, 250, 28, "", "[Remove the brackets: 3(a – 21) = 3 x a – 3 x 21.]\r"},
+    {60, "StaticText60", note, 231, 333, 286, 20, "", "[Subtract 5a from each side, to remove 5a from the right side.]\r"},
+    {61, "StaticText62", note, 231, 363, 159, 20, "", "[Divide each side by  2.]\r"},
+    {62, "StaticText42", mult, 123, 250, 14, 14, "", "5 x"},
+    {63, "StaticText63", note, 231, 282, 250, 28, "", "[Remove the brackets: 3(a – 21) = 3 x a – 3 x 21.]\r"},
 };
 
 // Page 10: Example 30, an answer keyed in as a decimal, in two methods.
@@ -479,8 +372,8 @@ constexpr Row Page10[] = {
     {1, "StaticText31", working, 83, 274, 75, 18, "", "– 5a = "},
     {2, "StaticText53", wWhole, 121, 275, 19, 17, "StaticText31", "– 2"},
     {3, "StaticText14", working, 85, 160, 117, 18, "", "50a  =  25"},
-    {4, "StaticText82", expl, 214, 294, 159, 20, "", "[      =       ]\r"},
-    {5, "StaticText29", multR, 34, 79, 25, 15, "", "10x"},
+    {4, "StaticText82", note, 214, 294, 159, 20, "", "[      =       ]\r"},
+    {5, "StaticText29", mult, 34, 79, 25, 15, "", "10x"},
     {6, "StaticText2", heading, 10, 6, 90, 16, "", "Example 30"},
     {7, "StaticText4", method, 10, 27, 72, 16, "", "Method 1"},
     {8, "StaticText1", method, 10, 220, 72, 16, "", "Method 2"},
@@ -497,8 +390,8 @@ constexpr Row Page10[] = {
     {19, "StaticText15", wDen, 87, 93, 10, 15, "", ""},
     {20, "StaticText16", wNum, 133, 82, 16, 15, "", "21"},
     {21, "StaticText20", wDen, 130, 93, 22, 15, "", "10"},
-    {22, "StaticText26", multR, 67, 79, 25, 15, "", "10x"},
-    {23, "StaticText32", multR, 109, 79, 25, 15, "", "10x"},
+    {22, "StaticText26", mult, 67, 79, 25, 15, "", "10x"},
+    {23, "StaticText32", mult, 109, 79, 25, 15, "", "10x"},
     {24, "StaticText33", working, 44, 108, 192, 22, "", "4 – 50a        =  –21"},
     {25, "StaticText35", opMark, 88, 108, 26, 15, "StaticText33", "– 4"},
     {26, "StaticText36", opMark, 147, 108, 26, 15, "", "– 4"},
@@ -508,16 +401,16 @@ constexpr Row Page10[] = {
     {30, "Line12", bar, 125, 171, 12, 0, "", ""},
     {31, "StaticText39", divisor, 122, 174, 20, 11, "", "50"},
     {32, "StaticText40", working, 99, 191, 108, 18, "", "a  =      (Answer)"},
-    {33, "StaticText41", expl, 214, 82, 292, 20, "", "[Multiply each side by 10, the LCM of the denominators.]\r"},
-    {34, "StaticText42", expl, 214, 107, 298, 19, "", "[Subtract 4 from each side, to remove 4 from the left side.]\r"},
-    {35, "StaticText43", expl, 215, 158, 144, 20, "", "[Divide each side by 50.]\r"},
+    {33, "StaticText41", note, 214, 82, 292, 20, "", "[Multiply each side by 10, the LCM of the denominators.]\r"},
+    {34, "StaticText42", note, 214, 107, 298, 19, "", "[Subtract 4 from each side, to remove 4 from the left side.]\r"},
+    {35, "StaticText43", note, 215, 158, 144, 20, "", "[Divide each side by 50.]\r"},
     {36, "StaticText48", wNum, 45, 270, 10, 15, "", "2"},
     {37, "StaticText49", wDen, 45, 281, 10, 15, "", "5"},
     {38, "StaticText50", wNum, 139, 270, 16, 15, "", " 1 "},
     {39, "StaticText51", wDen, 136, 281, 22, 15, "", "10"},
     {40, "StaticText60", working, 97, 389, 108, 18, "", "a  =       (Answer)"},
-    {41, "StaticText61", expl, 214, 363, 159, 20, "", "[Multiply each side by    .]\r"},
-    {42, "StaticText62", expl, 214, 271, 284, 23, "", "[Subtract     from each side, to remove      from the left side.]\r"},
+    {41, "StaticText61", note, 214, 363, 159, 20, "", "[Multiply each side by    .]\r"},
+    {42, "StaticText62", note, 214, 271, 284, 23, "", "[Subtract     from each side, to remove      from the left side.]\r"},
     {43, "StaticText57", eNum, 256, 271, 10, 15, "StaticText62", "2"},
     {44, "StaticText5", eNum, 387, 271, 10, 15, "StaticText62", "2"},
     {45, "StaticText17", mNum, 167, 270, 10, 15, "", "2"},
@@ -539,10 +432,10 @@ constexpr Row Page10[] = {
     {61, "StaticText88", eDen, 308, 373, 15, 15, "", "5"},
     {62, "StaticText6", eDen, 387, 282, 10, 15, "", "5"},
     {63, "StaticText7", working, 85, 143, 117, 18, "", "50a  =  25"},
-    {64, "StaticText8", expl, 215, 138, 292, 19, "", "[Divide each side by (–1) or simply change the signs.]\r"},
+    {64, "StaticText8", note, 215, 138, 292, 19, "", "[Divide each side by (–1) or simply change the signs.]\r"},
     {65, "StaticText24", wNum, 125, 187, 10, 15, "", "1"},
     {66, "StaticText25", wDen, 125, 197, 10, 15, "", "2"},
-    {67, "StaticText89", expl, 215, 185, 144, 20, "", "[Key in as 0.5.]\r"},
+    {67, "StaticText89", note, 215, 185, 144, 20, "", "[Key in as 0.5.]\r"},
     {68, "StaticText90", problem, 27, 247, 192, 22, "", "Solve       – 5a =  "},
     {69, "StaticText92", pDen, 68, 254, 10, 15, "StaticText90", "5"},
     {70, "StaticText94", pDen, 129, 252, 22, 15, "StaticText90", "10"},
@@ -560,7 +453,7 @@ constexpr Row Page10[] = {
     {82, "StaticText46", working, 84, 366, 58, 16, "", "  5a  =  "},
     {83, "StaticText47", wNum, 125, 362, 16, 15, "", "25"},
     {84, "StaticText54", wDen, 122, 373, 22, 15, "", "10"},
-    {85, "StaticText55", expl, 214, 341, 292, 19, "", "[Divide each side by (–1) or simply change the signs.]\r"},
+    {85, "StaticText55", note, 214, 341, 292, 19, "", "[Divide each side by (–1) or simply change the signs.]\r"},
     {86, "StaticText56", mNum, 71, 363, 10, 15, "", "1"},
     {87, "StaticText58", mDen, 71, 374, 10, 15, "", "5"},
     {88, "StaticText59", mNum, 148, 362, 10, 15, "", "1"},
@@ -569,7 +462,7 @@ constexpr Row Page10[] = {
     {91, "StaticText71", opMark, 83, 367, 9, 15, "", "x "},
     {92, "StaticText72", wNum, 123, 385, 10, 15, "", "1"},
     {93, "StaticText73", wDen, 123, 396, 10, 15, "", "2"},
-    {94, "StaticText74", expl, 214, 385, 97, 20, "", "[Key in as 0.5.]\r"},
+    {94, "StaticText74", note, 214, 385, 97, 20, "", "[Key in as 0.5.]\r"},
 };
 
 } // namespace worked

@@ -5,6 +5,8 @@ const QColor Black(0, 0, 0);
 const QColor Red(0xEF, 0x1F, 0x1D);
 const QColor Blue(0x18, 0x22, 0xCD);
 const QColor Orange(0xF6, 0x3F, 0x1B);
+const QColor OrangeDeep(0xFA, 0x4E, 0x19);
+const QColor BrightRed(0xFF, 0x00, 0x00);
 } // namespace
 
 namespace designtable {
@@ -36,6 +38,37 @@ std::vector<plb::ControlSpec> controls(std::span<const Row> rows, plb::Align ali
 
 } // namespace designtable
 
+namespace numberedtable {
+
+namespace {
+QColor colourOf(Colour c)
+{
+    switch (c) {
+    case blue: return Blue;
+    case red: return Red;
+    case brightRed: return BrightRed;
+    case orange: return Orange;
+    case orangeDeep: return OrangeDeep;
+    case black: break;
+    }
+    return Black;
+}
+} // namespace
+
+plb::ControlSpec convert(const Row& r)
+{
+    if (r.style == line)
+        return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, colourOf(r.colour));
+    plb::ControlSpec s = pagerows::textControl(r.name, r.left, r.top, r.width, r.height, r.text, r.size,
+                                               colourOf(r.colour), r.style == B || r.style == BU,
+                                               r.style != one, r.parent);
+    s.font.underline = r.style == U || r.style == BU;
+    s.align = r.align == centre ? plb::Align::Centre : r.align == right ? plb::Align::Right : plb::Align::Left;
+    return s;
+}
+
+} // namespace numberedtable
+
 namespace workedrow {
 
 plb::ControlSpec convert(const Row& r)
@@ -63,6 +96,7 @@ plb::ControlSpec convert(const Row& r)
     case wWhole: return make({12, &Black, false, R, true, false});
     case opMark: return make({12, &Red, false, L, true, false});
     case mult: return make({10, &Orange, false, R, true, false});
+    case multCentred: return make({10, &Orange, false, C, true, false});
     case mNum: return make({10, &Orange, false, C, true, true});
     case mDen: return make({10, &Orange, false, C, true, false});
     case note: return make({10, &Blue, false, L, false, false});

@@ -41,6 +41,32 @@ std::vector<plb::ControlSpec> controls(std::span<const Row> rows, plb::Align ali
 
 } // namespace designtable
 
+// ---- The numbered design table: # | Name | Text | Left | Top | Width | Height | Size | Style |
+// Colour | Align | Parent, rows in creation order. Style: B bold, U underlined, BU both, one a
+// single-line text, none plain; line a line from (Left, Top) to (Left + Width, Top + Height).
+namespace numberedtable {
+
+enum Style { none, B, U, BU, one, line };
+enum Colour { black, blue, red, brightRed, orange, orangeDeep };   // brightRed #FF0000, orangeDeep #FA4E19
+enum Align { left, centre, right };
+
+struct Row {
+    int no;
+    const char* name;
+    const char* text;
+    int left, top, width, height;
+    int size;
+    Style style;
+    Colour colour;
+    Align align;
+    const char* parent;
+};
+
+plb::ControlSpec convert(const Row& r);
+inline std::vector<plb::ControlSpec> controls(std::span<const Row> rows) { return pagerows::convertRows(rows, convert); }
+
+} // namespace numberedtable
+
 // ---- A worked example by text roles: # | Name | Role | Left | Top | Width | Height | Over |
 // Text. Each role fixes font, size, weight, colour, alignment and wrapping; a numerator is
 // underlined (its underline is the fraction bar) and its denominator lies 11 px below it. A line
@@ -58,6 +84,7 @@ enum Role {
     wWhole,       // whole part in a working line: Helvetica 12, right, black
     opMark,       // "– 10", "x ": Helvetica 12, red
     mult,         // multiplier "15x": Helvetica 10, right, orange
+    multCentred,  // the same, centred in its box ("5 x" over a bracket)
     mNum, mDen,   // a fraction subtracted or multiplied by: Helvetica 10, centred, orange
     note,         // explanation "[...]": Helvetica 10, single line, blue
     noteWrap,     // an explanation that may take two lines
