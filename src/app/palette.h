@@ -39,4 +39,12 @@ inline const QColor HelpDescription(0, 64, 128);
 inline const QColor TypeName(172, 16, 229);
 inline const QColor HelpSummary(0, 0, 128);
 
+// The worked examples of the tutorial and revision pages: headings, working and answers in
+// black; what is done to both sides, division bars and divisors in red; problems and notes in
+// blue; multipliers set small over a term in orange.
+inline const QColor PageBlack(0, 0, 0);
+inline const QColor PageRed(0xEF, 0x1F, 0x1D);
+inline const QColor PageBlue(0x18, 0x22, 0xCD);
+inline const QColor PageOrange(0xF6, 0x3F, 0x1B);
+
 } // namespace palette

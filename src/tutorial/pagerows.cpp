@@ -1,5 +1,7 @@
 #include "tutorial/pagerows.h"
 
+#include "app/palette.h"
+
 namespace pagerows {
 
 plb::ControlSpec textControl(const char* name, int left, int top, int width, int height, const char* text,
@@ -30,8 +32,8 @@ namespace example {
 QColor colourOf(Colour c)
 {
     switch (c) {
-    case red: return QColor(0xEF, 0x1F, 0x1D);
-    case blue: return QColor(0x18, 0x22, 0xCD);
+    case red: return palette::PageRed;
+    case blue: return palette::PageBlue;
     case black: break;
     }
     return QColor(0, 0, 0);

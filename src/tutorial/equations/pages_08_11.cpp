@@ -4,6 +4,7 @@
 // Style | Colour | Align), the rows in creation order; pages 8 to 10 as worked rows by text role.
 
 #include "app/module1.h"
+#include "app/palette.h"
 #include "app/runcontext.h"
 #include "tutorial/pagegroups.h"
 #include "tutorial/equations/rowformats.h"
@@ -12,11 +13,6 @@
 
 namespace {
 
-const QColor Black(0, 0, 0);
-const QColor Blue(0x18, 0x22, 0xCD);
-const QColor Red(0xEF, 0x1F, 0x1D);
-const QColor Orange(0xF6, 0x3F, 0x1B);
-const QColor OrangeDeep(0xFA, 0x4E, 0x19);
 
 // ---- Design tables (pages 9b and 11).
 namespace design {

@@ -5,6 +5,7 @@
 // written by role: Control | Role | Text | Left | Top | Width | Height | Style, each role standing
 // for its size, colour, weight and wrapping.
 
+#include "app/palette.h"
 #include "tutorial/equations/rowformats.h"
 #include "tutorial/pagegroups.h"
 #include "tutorial/pagerows.h"
@@ -240,29 +241,26 @@ struct RoleRow {
     Variant variant;
 };
 
-const QColor Black(0x00, 0x00, 0x00);
-const QColor Blue(0x18, 0x22, 0xCD);
-const QColor Red(0xEF, 0x1F, 0x1D);
 
 plb::ControlSpec convertRole(const RoleRow& r)
 {
     if (r.role == separator)
-        return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, Black);
+        return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, palette::PageBlack);
     int size = 12;
-    QColor colour = Black;
+    QColor colour = palette::PageBlack;
     bool bold = false;
     bool multi = true;
     switch (r.role) {
     case heading: bold = true; break;
-    case problem: bold = true; colour = Blue; break;
-    case mark: colour = Red; break;
-    case note: size = 10; colour = Blue; multi = r.variant == wraps; break;
+    case problem: bold = true; colour = palette::PageBlue; break;
+    case mark: colour = palette::PageRed; break;
+    case note: size = 10; colour = palette::PageBlue; multi = r.variant == wraps; break;
     case numerator:
     case denominator:
         size = 10;
         if (r.variant == questionPart) {
             bold = true;
-            colour = Blue;
+            colour = palette::PageBlue;
         }
         break;
     default: break;

@@ -1,10 +1,8 @@
 #include "tutorial/equations/rowformats.h"
 
+#include "app/palette.h"
+
 namespace {
-const QColor Black(0, 0, 0);
-const QColor Red(0xEF, 0x1F, 0x1D);
-const QColor Blue(0x18, 0x22, 0xCD);
-const QColor Orange(0xF6, 0x3F, 0x1B);
 const QColor OrangeDeep(0xFA, 0x4E, 0x19);
 const QColor BrightRed(0xFF, 0x00, 0x00);
 } // namespace
@@ -14,12 +12,12 @@ namespace designtable {
 QColor colourOf(Colour c)
 {
     switch (c) {
-    case red: return Red;
-    case blue: return Blue;
-    case orange: return Orange;
+    case red: return palette::PageRed;
+    case blue: return palette::PageBlue;
+    case orange: return palette::PageOrange;
     case black: break;
     }
-    return Black;
+    return palette::PageBlack;
 }
 
 std::vector<plb::ControlSpec> controls(std::span<const Row> rows, plb::Align align)
@@ -44,14 +42,14 @@ namespace {
 QColor colourOf(Colour c)
 {
     switch (c) {
-    case blue: return Blue;
-    case red: return Red;
+    case blue: return palette::PageBlue;
+    case red: return palette::PageRed;
     case brightRed: return BrightRed;
-    case orange: return Orange;
+    case orange: return palette::PageOrange;
     case orangeDeep: return OrangeDeep;
     case black: break;
     }
-    return Black;
+    return palette::PageBlack;
 }
 } // namespace
 
@@ -84,30 +82,30 @@ plb::ControlSpec convert(const Row& r)
     };
     constexpr auto L = plb::Align::Left, C = plb::Align::Centre, R = plb::Align::Right;
     switch (r.role) {
-    case heading: return make({12, &Black, true, L, true, false});
-    case method: return make({12, &Blue, false, L, true, false}, "System");
-    case problem: return make({12, &Blue, true, L, true, false});
-    case pNum: return make({10, &Blue, true, C, true, true});
-    case pDen: return make({10, &Blue, true, C, true, false});
-    case pWhole: return make({12, &Blue, true, R, true, false});
-    case working: return make({12, &Black, false, L, true, false});
-    case wNum: return make({10, &Black, false, C, true, true});
-    case wDen: return make({10, &Black, false, C, true, false});
-    case wWhole: return make({12, &Black, false, R, true, false});
-    case opMark: return make({12, &Red, false, L, true, false});
-    case mult: return make({10, &Orange, false, R, true, false});
-    case multCentred: return make({10, &Orange, false, C, true, false});
-    case mNum: return make({10, &Orange, false, C, true, true});
-    case mDen: return make({10, &Orange, false, C, true, false});
-    case note: return make({10, &Blue, false, L, false, false});
-    case noteWrap: return make({10, &Blue, false, L, true, false});
-    case eNum: return make({10, &Blue, false, C, true, true});
-    case eDen: return make({10, &Blue, false, C, true, false});
-    case divisor: return make({12, &Red, false, C, true, false});
-    case bar: return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, Red);
+    case heading: return make({12, &palette::PageBlack, true, L, true, false});
+    case method: return make({12, &palette::PageBlue, false, L, true, false}, "System");
+    case problem: return make({12, &palette::PageBlue, true, L, true, false});
+    case pNum: return make({10, &palette::PageBlue, true, C, true, true});
+    case pDen: return make({10, &palette::PageBlue, true, C, true, false});
+    case pWhole: return make({12, &palette::PageBlue, true, R, true, false});
+    case working: return make({12, &palette::PageBlack, false, L, true, false});
+    case wNum: return make({10, &palette::PageBlack, false, C, true, true});
+    case wDen: return make({10, &palette::PageBlack, false, C, true, false});
+    case wWhole: return make({12, &palette::PageBlack, false, R, true, false});
+    case opMark: return make({12, &palette::PageRed, false, L, true, false});
+    case mult: return make({10, &palette::PageOrange, false, R, true, false});
+    case multCentred: return make({10, &palette::PageOrange, false, C, true, false});
+    case mNum: return make({10, &palette::PageOrange, false, C, true, true});
+    case mDen: return make({10, &palette::PageOrange, false, C, true, false});
+    case note: return make({10, &palette::PageBlue, false, L, false, false});
+    case noteWrap: return make({10, &palette::PageBlue, false, L, true, false});
+    case eNum: return make({10, &palette::PageBlue, false, C, true, true});
+    case eDen: return make({10, &palette::PageBlue, false, C, true, false});
+    case divisor: return make({12, &palette::PageRed, false, C, true, false});
+    case bar: return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, palette::PageRed);
     case separator: break;
     }
-    return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, Black);
+    return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, palette::PageBlack);
 }
 
 } // namespace workedrow

@@ -1,14 +1,9 @@
 #include "tutorial/inequalities/pagerows_inequalities.h"
 
+#include "app/palette.h"
 #include "tutorial/pagerows.h"
 
 namespace inequalityrows {
-
-namespace {
-const QColor Black(0, 0, 0);
-const QColor Blue(0x18, 0x22, 0xCD);
-const QColor Red(0xEF, 0x1F, 0x1D);
-} // namespace
 
 namespace roles {
 
@@ -21,18 +16,18 @@ plb::ControlSpec convert(const Row& r)
         return s;
     };
     switch (r.role) {
-    case heading: return text(12, Black, true, true);
-    case problem: return text(12, Blue, true, true, "\r");
-    case working: return text(12, Black, false, true);
-    case mark: return text(12, Red, false, true);
-    case divisor: return text(12, Red, false, true);
-    case note: return text(10, Blue, false, r.style == twoLines, "\r");
+    case heading: return text(12, palette::PageBlack, true, true);
+    case problem: return text(12, palette::PageBlue, true, true, "\r");
+    case working: return text(12, palette::PageBlack, false, true);
+    case mark: return text(12, palette::PageRed, false, true);
+    case divisor: return text(12, palette::PageRed, false, true);
+    case note: return text(10, palette::PageBlue, false, r.style == twoLines, "\r");
     case reversal: return text(11, QColor(0xFF, 0, 0), false, false, "\r");
-    case answer: return text(12, Black, false, true);
-    case bar: return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, Red);
+    case answer: return text(12, palette::PageBlack, false, true);
+    case bar: return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, palette::PageRed);
     case separator: break;
     }
-    return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, Black);
+    return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, palette::PageBlack);
 }
 
 std::vector<plb::ControlSpec> controls(std::span<const Row> rows) { return pagerows::convertRows(rows, convert); }
@@ -44,14 +39,14 @@ namespace looks {
 QColor colourOf(Colour c)
 {
     switch (c) {
-    case blue: return Blue;
-    case red: return Red;
-    case orange: return QColor(0xF6, 0x3F, 0x1B);
+    case blue: return palette::PageBlue;
+    case red: return palette::PageRed;
+    case orange: return palette::PageOrange;
     case navy: return QColor(0x00, 0x40, 0x80);
     case brightRed: return QColor(0xFF, 0, 0);
     case black: break;
     }
-    return Black;
+    return palette::PageBlack;
 }
 
 plb::ControlSpec convert(const Row& r)
@@ -77,31 +72,30 @@ namespace codes {
 
 plb::ControlSpec convert(const Row& r)
 {
-    const QColor orange(0xF6, 0x3F, 0x1B);
     struct Look { int size; QColor colour; bool bold, underline; plb::Align align; bool multi; const char* family; };
     auto look = [&](Style s) -> Look {
         using plb::Align;
         switch (s) {
-        case T: return {12, Black, true, false, Align::Left, true, "Helvetica"};
-        case M: return {12, Blue, false, false, Align::Left, true, "System"};
-        case Q: return {12, Blue, true, false, Align::Left, true, "Helvetica"};
-        case Qr: return {12, Blue, true, false, Align::Right, true, "Helvetica"};
-        case Qf: return {10, Blue, true, false, Align::Centre, true, "Helvetica"};
-        case Qfu: return {10, Blue, true, true, Align::Centre, true, "Helvetica"};
-        case W: return {12, Black, false, false, Align::Left, true, "Helvetica"};
-        case Wr: return {12, Black, false, false, Align::Right, true, "Helvetica"};
-        case F: return {10, Black, false, false, Align::Centre, true, "Helvetica"};
-        case Fu: return {10, Black, false, true, Align::Centre, true, "Helvetica"};
-        case R: return {12, Red, false, false, Align::Left, true, "Helvetica"};
-        case Rc: return {12, Red, false, false, Align::Centre, true, "Helvetica"};
-        case O: return {10, orange, false, false, Align::Centre, true, "Helvetica"};
-        case Or: return {10, orange, false, false, Align::Right, true, "Helvetica"};
-        case Ou: return {10, orange, false, true, Align::Centre, true, "Helvetica"};
+        case T: return {12, palette::PageBlack, true, false, Align::Left, true, "Helvetica"};
+        case M: return {12, palette::PageBlue, false, false, Align::Left, true, "System"};
+        case Q: return {12, palette::PageBlue, true, false, Align::Left, true, "Helvetica"};
+        case Qr: return {12, palette::PageBlue, true, false, Align::Right, true, "Helvetica"};
+        case Qf: return {10, palette::PageBlue, true, false, Align::Centre, true, "Helvetica"};
+        case Qfu: return {10, palette::PageBlue, true, true, Align::Centre, true, "Helvetica"};
+        case W: return {12, palette::PageBlack, false, false, Align::Left, true, "Helvetica"};
+        case Wr: return {12, palette::PageBlack, false, false, Align::Right, true, "Helvetica"};
+        case F: return {10, palette::PageBlack, false, false, Align::Centre, true, "Helvetica"};
+        case Fu: return {10, palette::PageBlack, false, true, Align::Centre, true, "Helvetica"};
+        case R: return {12, palette::PageRed, false, false, Align::Left, true, "Helvetica"};
+        case Rc: return {12, palette::PageRed, false, false, Align::Centre, true, "Helvetica"};
+        case O: return {10, palette::PageOrange, false, false, Align::Centre, true, "Helvetica"};
+        case Or: return {10, palette::PageOrange, false, false, Align::Right, true, "Helvetica"};
+        case Ou: return {10, palette::PageOrange, false, true, Align::Centre, true, "Helvetica"};
         case Ox: return {10, QColor(0xFA, 0x4E, 0x19), false, false, Align::Centre, true, "Helvetica"};
-        case E: return {10, Blue, false, false, Align::Left, false, "Helvetica"};
-        case El: return {10, Blue, false, false, Align::Left, true, "Helvetica"};
-        case Ef: return {10, Blue, false, false, Align::Centre, true, "Helvetica"};
-        case Efu: return {10, Blue, false, true, Align::Centre, true, "Helvetica"};
+        case E: return {10, palette::PageBlue, false, false, Align::Left, false, "Helvetica"};
+        case El: return {10, palette::PageBlue, false, false, Align::Left, true, "Helvetica"};
+        case Ef: return {10, palette::PageBlue, false, false, Align::Centre, true, "Helvetica"};
+        case Efu: return {10, palette::PageBlue, false, true, Align::Centre, true, "Helvetica"};
         case V: return {11, QColor(0xFF, 0, 0), false, false, Align::Left, false, "Helvetica"};
         case K:
         case Kr: break;
@@ -109,7 +103,7 @@ plb::ControlSpec convert(const Row& r)
         return {};
     };
     if (r.kind == Line)
-        return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, r.style == Kr ? Red : Black);
+        return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, r.style == Kr ? palette::PageRed : palette::PageBlack);
     const Look l = look(r.style);
     plb::ControlSpec s = pagerows::textControl(r.name, r.left, r.top, r.width, r.height, r.text, l.size, l.colour,
                                                l.bold, l.multi, r.on, l.family);
@@ -127,12 +121,12 @@ namespace worked {
 plb::ControlSpec convert(const Row& r)
 {
     if (r.kind == Line)
-        return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, Black);
-    QColor colour = Black;
+        return pagerows::lineControl(r.name, r.left, r.top, r.width, r.height, palette::PageBlack);
+    QColor colour = palette::PageBlack;
     switch (r.role) {
     case problem:
-    case explanation: colour = Blue; break;
-    case operation: colour = Red; break;
+    case explanation: colour = palette::PageBlue; break;
+    case operation: colour = palette::PageRed; break;
     case reversal: colour = QColor(0xFF, 0, 0); break;
     case heading:
     case working:
