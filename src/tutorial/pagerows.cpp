@@ -27,6 +27,15 @@ plb::ControlSpec lineControl(const char* name, int left, int top, int width, int
     return s;
 }
 
+std::vector<plb::ControlSpec> moved(std::vector<plb::ControlSpec> specs, std::initializer_list<Move> moves)
+{
+    for (plb::ControlSpec& s : specs)
+        for (const Move& m : moves)
+            if (s.name == QLatin1String(m.name))
+                s.box.moveTo(m.left, m.top);
+    return specs;
+}
+
 namespace example {
 
 QColor colourOf(Colour c)

@@ -6,6 +6,7 @@
 // lineControl().
 
 #include <QColor>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,14 @@ plb::ControlSpec textControl(const char* name, int left, int top, int width, int
 // A line from (left, top) to (left + width, top + height).
 plb::ControlSpec lineControl(const char* name, int left, int top, int width, int height,
                              const QColor& colour, int lineWidth = 1);
+
+// A control whose design position the page moves, to a new top-left corner (window
+// coordinates), where the design's own box would let it run into its neighbour.
+struct Move {
+    const char* name;
+    int left, top;
+};
+std::vector<plb::ControlSpec> moved(std::vector<plb::ControlSpec> specs, std::initializer_list<Move> moves);
 
 // Converts a table row by row, in creation order. Each row's number must follow the one before
 // from 1 (checked, so that a row left out or doubled shows at once).

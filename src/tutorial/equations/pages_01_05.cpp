@@ -335,19 +335,6 @@ constexpr Row Page5a[] = {
     {45, "StaticText41", text, 215, 329, 144, 20, 10, blue, plain, single, "", "[Divide each side by 3.]\r"},
 };
 
-// The second line of a two-line explanation reaches down to the row below it, where the next
-// explanation begins; that one stands a few pixels lower (still beside its step) so that the two
-// never print over each other.
-std::vector<plb::ControlSpec> lowered(std::vector<plb::ControlSpec> specs,
-                                      std::initializer_list<std::pair<const char*, int>> tops)
-{
-    for (plb::ControlSpec& s : specs)
-        for (const auto& [name, top] : tops)
-            if (s.name == QLatin1String(name))
-                s.box.moveTop(top);
-    return specs;
-}
-
 } // namespace
 
 void equationPages01to05(PageBook& book)
@@ -363,10 +350,13 @@ void equationPages01to05(PageBook& book)
             p.text(QStringLiteral("StaticText21"))
                 .setText(QStringLiteral("a  =  10") + mod().DecPt + QStringLiteral("5   (Answer)"));
         });
+    // The second line of a two-line explanation reaches down to the row below it, where the next
+    // explanation begins; that one stands a few pixels lower (still beside its step) so that the
+    // two never print over each other.
     book.page(QStringLiteral("HelpWindow5")).controls([] {
-        return lowered(controls(Page5), {{"StaticText22", 70}, {"StaticText27", 241}});
+        return pagerows::moved(controls(Page5), {{"StaticText22", 232, 70}, {"StaticText27", 232, 241}});
     });
     book.page(QStringLiteral("HelpWindow5a")).controls([] {
-        return lowered(controls(Page5a), {{"StaticText22", 70}, {"StaticText27", 259}});
+        return pagerows::moved(controls(Page5a), {{"StaticText22", 215, 70}, {"StaticText27", 214, 259}});
     });
 }

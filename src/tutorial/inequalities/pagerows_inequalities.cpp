@@ -147,13 +147,5 @@ std::vector<plb::ControlSpec> controls(std::span<const Row> rows) { return pager
 
 } // namespace worked
 
-std::vector<plb::ControlSpec> moved(std::vector<plb::ControlSpec> specs, std::initializer_list<Move> moves)
-{
-    for (plb::ControlSpec& s : specs)
-        for (const Move& m : moves)
-            if (s.name == QLatin1String(m.name))
-                s.box.moveTo(m.left, m.top);
-    return specs;
-}
 
 } // namespace inequalityrows

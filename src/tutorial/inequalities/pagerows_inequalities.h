@@ -25,7 +25,6 @@
 // Over and On name the working line or statement a text lies over (a record of the stacking
 // only).
 
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -119,13 +118,6 @@ plb::ControlSpec convert(const Row& r);
 std::vector<plb::ControlSpec> controls(std::span<const Row> rows);
 
 } // namespace worked
-
-// The specs with the named controls moved to a new top-left corner (window coordinates).
-struct Move {
-    const char* name;
-    int left, top;
-};
-std::vector<plb::ControlSpec> moved(std::vector<plb::ControlSpec> specs, std::initializer_list<Move> moves);
 
 } // namespace inequalityrows
 

@@ -5,12 +5,13 @@
 
 #include "tutorial/inequalities/pagerows_inequalities.h"
 #include "tutorial/pagegroups.h"
+#include "tutorial/pagerows.h"
 #include "tutorial/tutorialpage.h"
 
 namespace {
 
 using namespace inequalityrows::roles;
-using inequalityrows::moved;
+using pagerows::moved;
 
 // # | Control | Role | Text | Left | Top | Width | Height | Style | Over
 

@@ -5,12 +5,13 @@
 // a stacked fraction is an underlined numerator over its denominator.
 
 #include "tutorial/inequalities/pagerows_inequalities.h"
+#include "tutorial/pagerows.h"
 #include "tutorial/tutorialpage.h"
 
 namespace {
 
 using namespace inequalityrows::looks;
-using inequalityrows::moved;
+using pagerows::moved;
 
 // # | Control | Left | Top | Width | Height | Size | Colour | Look | Over | Text
 
