@@ -42,6 +42,11 @@ struct Marking {
 Marking mark(const QString& typed, double answer, const QString& sd2, bool inequalities,
              const QString& decPt, bool leadingPlus = false);
 
+// The message line while a question waits for its answer, and once the store of 200 questions
+// is full.
+inline const QString AnswerPrompt = QStringLiteral("Type in your answer.");
+inline const QString LimitMessage = QStringLiteral("Maximum number of sums reached. Please print report.");
+
 // The messages of the refusals.
 inline const QString NoAnswerMessage = QStringLiteral("No answer? Please key in your answer.");
 inline const QString MissingSignMessage =

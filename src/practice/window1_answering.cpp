@@ -117,7 +117,7 @@ void Window1::ContinueButton_Action()
     // The store ends at question 200: at the limit, or past it, nothing more is made.
     if (m.N >= m.MaxNo) {
         ctx().beeper().beep();
-        RorWStaticText.setText(QStringLiteral("Maximum number of sums reached. Please print report."));
+        RorWStaticText.setText(answerrules::LimitMessage);
         ContinueButton.setVisible(false);
     } else {
         PrintButton.setVisible(false);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/runcontext.h"
+#include "practice/answerrules.h"
 #include "practice/optionpanelcontrols.h"
 #include "practice/optionrules.h"
 #include "practice/questionflow.h"
@@ -16,8 +17,6 @@ namespace {
 // The message line while a question waits for its answer.
 const QColor PromptColour(185, 0, 185);
 
-const QString AnswerPrompt = QStringLiteral("Type in your answer.");
-const QString LimitMessage = QStringLiteral("Maximum number of sums reached. Please print report.");
 
 // The practising state of the window, for good: the options can no longer change, the options
 // not chosen are greyed, the start and "2 Players" buttons go and the question area appears.
@@ -80,7 +79,7 @@ void Window1::StartButton_Action()
     // The store ends at question 200; a two-player game may have filled it already.
     if (m.N >= Module1::MaxQuestions) {
         ctx().beeper().beep();
-        RorWStaticText.setText(LimitMessage);
+        RorWStaticText.setText(answerrules::LimitMessage);
         return;
     }
 
@@ -103,7 +102,7 @@ void Window1::StartButton_Action()
     Answer1.setEnabled(true);
     OKButton.setVisible(true);
     RorWStaticText.setTextColour(PromptColour);
-    RorWStaticText.setText(AnswerPrompt);
+    RorWStaticText.setText(answerrules::AnswerPrompt);
     Answer1.setFocus();
     TimerText.setText(QStringLiteral("0 : 00"));
     m.s = static_cast<int>(ctx().clock().ticks() / 60);

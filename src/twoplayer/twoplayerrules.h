@@ -15,14 +15,12 @@ inline const QColor TagUnlitText(240, 213, 195);
 inline const QColor TagUnlitFill(248, 248, 248);
 
 // Colours of the message lines and the score box.
-inline const QColor AnsweringColour(255, 190, 99);   // "Type in your answer."
+inline const QColor AnsweringColour(255, 190, 99);   // the answer prompt
 inline const QColor NoAnswerColour(255, 207, 215);
 inline const QColor NoSignColour(205, 50, 50);
 inline const QColor FeedbackColour(255, 235, 7);
 inline const QColor ScoreHighColour(0, 0, 255);      // 50 per cent or more
 inline const QColor ScoreLowColour(255, 0, 0);
-
-inline const QString TypeInYourAnswer = QStringLiteral("Type in your answer.");
 
 // The message of player `player` (1 or 2) whose Continue is refused at the question limit.
 QString limitMessage(int player);

@@ -85,7 +85,7 @@ void nextQuestion(Window2& w, int player)
     r.answer.setReadOnly(false);
     r.answer.setText(QString());
     r.message.setTextColour(AnsweringColour);
-    r.message.setText(TypeInYourAnswer);
+    r.message.setText(answerrules::AnswerPrompt);
 
     w.GetSums();
     // At the start of a game player 2's first question follows player 1's at once.

@@ -286,9 +286,9 @@ void Window2GameTest::startGivesBothPlayersTheirFirstQuestion()
                                      &w.StaticText12, &w.StaticText14})
         QVERIFY(s->visible());
     QVERIFY(!w.StaticText2.visible() && !w.StaticText9.visible());   // Easy: no fraction hint
-    QCOMPARE(w.RorWStaticText1.text(), TypeInYourAnswer);
+    QCOMPARE(w.RorWStaticText1.text(), answerrules::AnswerPrompt);
     QCOMPARE(w.RorWStaticText1.textColour(), AnsweringColour);
-    QCOMPARE(w.RorWStaticText2.text(), TypeInYourAnswer);
+    QCOMPARE(w.RorWStaticText2.text(), answerrules::AnswerPrompt);
     QVERIFY(w.Answer1.enabled() && w.Answer2.enabled());
     QCOMPARE(w.P1Do, 0);
     QVERIFY(!t.m1().rec(1).Eq.isEmpty());
