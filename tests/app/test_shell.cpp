@@ -16,6 +16,7 @@
 #include "platform/qtservices.h"
 #include "help/mainhelp.h"
 #include "practice/window1.h"
+#include "shellwindows.h"
 #include "testcontext.h"
 #include "twoplayer/window2.h"
 
@@ -681,18 +682,8 @@ void ShellTest::shortcutsWorkInEveryWindowButBehindAModalOne()
 {
     QFETCH(QString, window);
     QFETCH(bool, runs);
-    Window1& w1 = startUp();
-    plb::Window* w = &w1;
-    if (window == QLatin1String("Window2")) {
-        w = &instance<Window2>();
-        w->show();
-    } else if (window == QLatin1String("MainHelp")) {
-        w = &instance<MainHelp>();
-    } else if (window == QLatin1String("AboutBox")) {
-        w = &instance<AboutBox>();
-    } else if (window == QLatin1String("QuitDialogBox2")) {
-        w = &instance<QuitDialogBox2>();
-    }
+    startUp();
+    plb::Window* w = &plbtest::shellWindow(window);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
 

@@ -11,6 +11,7 @@
 #include "help/mainhelp.h"
 #include "platform/designfont.h"
 #include "practice/window1.h"
+#include "shellwindows.h"
 #include "testcontext.h"
 #include "twoplayer/window2.h"
 
@@ -117,22 +118,8 @@ void WindowsTest::windowManagerCloseRequest()
 {
     QFETCH(QString, window);
     QFETCH(bool, closes);
-    Window1& w1 = instance<Window1>();
-    plb::Window* w = &w1;
-    if (window == QLatin1String("Window2")) {
-        w = &instance<Window2>();
-        w->show();
-    } else if (window == QLatin1String("QuitDialogBox")) {
-        w = &instance<QuitDialogBox>();
-    } else if (window == QLatin1String("QuitDialogBox2")) {
-        w = &instance<QuitDialogBox2>();
-    } else if (window == QLatin1String("InfoBox")) {
-        w = &instance<InfoBox>();
-    } else if (window == QLatin1String("AboutBox")) {
-        w = &instance<AboutBox>();
-    } else if (window == QLatin1String("MainHelp")) {
-        w = &instance<MainHelp>();
-    }
+    instance<Window1>();
+    plb::Window* w = &plbtest::shellWindow(window);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QPointer<plb::Window> alive(w);
     const int dialogsBefore = existing<QuitDialogBox2>() ? 1 : 0;

@@ -46,6 +46,21 @@ void forgetMarkers(SumRecord& q)
     }
 }
 
+// The right side's fraction: left alone when the maker drew none, else stacked from the right
+// side's text one pixel past the end of the line.
+void checkSecondFraction(const SumRecord& q, bool drawn)
+{
+    if (!drawn) {
+        QCOMPARE(q.Cf2, Untouched);
+        QCOMPARE(q.Dist2, UntouchedOffset);
+        QCOMPARE(q.dp2str, Untouched);
+    } else {
+        QCOMPARE(q.Cf2, q.Cs2);
+        QCOMPARE(q.Dist2, int(q.Eq.size() * FontWidthMeasurer::Line + 1));
+        QCOMPARE(q.dp2str, q.Eq);
+    }
+}
+
 // The caller's coefficient A1/A2: a proper fraction in lowest terms, drawn as the question flow
 // draws it.
 void drawCallerCoefficient(plb::Random& random, SumRecord& q)
@@ -319,15 +334,9 @@ void FractionCoefficientSumsTest::fraction1WorkedQuestions()
     QCOMPARE(q.Bf2, QString::number(b2));
     QCOMPARE(q.dp1str, q.Eq.left(6));
     QCOMPARE(q.Dist1, int(6 * FontWidthMeasurer::Line));
-    if (cf1 == Untouched) {
-        QCOMPARE(q.Cf2, Untouched);
-        QCOMPARE(q.Dist2, UntouchedOffset);
-        QCOMPARE(q.dp2str, Untouched);
-    } else {
-        QCOMPARE(q.Cf2, q.Cs2);
-        QCOMPARE(q.Dist2, int(q.Eq.size() * FontWidthMeasurer::Line + 1));
-        QCOMPARE(q.dp2str, q.Eq);
-    }
+    checkSecondFraction(q, cf1 != Untouched);
+    if (QTest::currentTestFailed())
+        return;
 
     // The question as drawn, with the fields it left alone empty as on a new question.
     forgetMarkers(q);
@@ -415,15 +424,9 @@ void FractionCoefficientSumsTest::fraction2WorkedQuestions()
     QCOMPARE(q.Dist1, UntouchedOffset);
     QCOMPARE(q.dp1str, Untouched);
     QCOMPARE(q.Cf1, cf1);
-    if (cf1 == Untouched) {
-        QCOMPARE(q.Cf2, Untouched);
-        QCOMPARE(q.Dist2, UntouchedOffset);
-        QCOMPARE(q.dp2str, Untouched);
-    } else {
-        QCOMPARE(q.Cf2, q.Cs2);
-        QCOMPARE(q.Dist2, int(q.Eq.size() * FontWidthMeasurer::Line + 1));
-        QCOMPARE(q.dp2str, q.Eq);
-    }
+    checkSecondFraction(q, cf1 != Untouched);
+    if (QTest::currentTestFailed())
+        return;
 
     // The question as drawn, with the fields it left alone empty as on a new question.
     forgetMarkers(q);

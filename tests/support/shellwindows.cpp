@@ -1,0 +1,34 @@
+#include "shellwindows.h"
+
+#include <functional>
+#include <map>
+
+#include "app/dialogs.h"
+#include "help/mainhelp.h"
+#include "practice/window1.h"
+#include "twoplayer/window2.h"
+
+namespace plbtest {
+
+plb::Window& shellWindow(const QString& name)
+{
+    static const std::map<QString, std::function<plb::Window&()>> windows = {
+        {QStringLiteral("Window1"), [] () -> plb::Window& { return plb::instance<Window1>(); }},
+        {QStringLiteral("Window2"), [] () -> plb::Window& {
+             Window2& w = plb::instance<Window2>();
+             w.show();
+             return w;
+         }},
+        {QStringLiteral("MainHelp"), [] () -> plb::Window& { return plb::instance<MainHelp>(); }},
+        {QStringLiteral("AboutBox"), [] () -> plb::Window& { return plb::instance<AboutBox>(); }},
+        {QStringLiteral("InfoBox"), [] () -> plb::Window& { return plb::instance<InfoBox>(); }},
+        {QStringLiteral("QuitDialogBox"), [] () -> plb::Window& { return plb::instance<QuitDialogBox>(); }},
+        {QStringLiteral("QuitDialogBox2"), [] () -> plb::Window& { return plb::instance<QuitDialogBox2>(); }},
+    };
+    const auto found = windows.find(name);
+    if (found == windows.end())
+        qFatal("no window of the program is called %s", qPrintable(name));
+    return found->second();
+}
+
+} // namespace plbtest
