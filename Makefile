@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test bench build deps clean
+.PHONY: run test bench deps configure clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -9,16 +9,19 @@ deps:
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-build: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+configure: deps $(BUILD)/CMakeCache.txt
 
-run: build
+# Only the program and its pictures.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target pellumbrastine resources
 	$(BUILD)/pellumbrastine
 
-test: build
+# Everything, then every test.
+test: configure
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks startup_benchmark
 	$(BUILD)/bench/startup_benchmark
 	$(BUILD)/bench/benchmarks

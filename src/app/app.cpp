@@ -101,6 +101,10 @@ QAction* App::addItem(QMenu* menu, const QString& name, const QString& text, con
     // only Quit has one.
     const bool isQuit = name == QLatin1String("FileQuit");
     connect(a, &QAction::triggered, this, [this, command, isQuit] {
+        // A modal dialog or page holds the program until it closes. Qt lets an application
+        // shortcut through while one of the dialog's lists or menus is down; it runs nothing.
+        if (QApplication::activeModalWidget())
+            return;
         if (!(this->*command)() && isQuit)
             quit(0);
     });

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
@@ -13,7 +14,6 @@
 #include <cmath>
 
 #include "platform/graphics.h"
-#include "platform/pagesetupform.h"
 
 namespace plb {
 
@@ -99,19 +99,48 @@ void QtPrinting::applyPageSetup(QPrinter& printer, const QString& setup)
     }
 }
 
+namespace {
+
+// Runs a dialog of the platform over the active window and tells whether it was accepted. The
+// dialog belongs to its caller, not to the window it stands over, so that a window destroyed
+// while the dialog's loop runs never takes the dialog with it.
+bool accepted(QDialog& dialog)
+{
+    if (QWidget* over = QApplication::activeWindow()) {
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(over->windowHandle());
+    }
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// Qt's page-setup dialog works on the PDF printer of a machine without a printer, but warns each
+// time it is made there that the printer is not native. That one message is dropped while the
+// dialog is up; every other message passes on.
+class NonNativePrinterWarningFilter {
+public:
+    NonNativePrinterWarningFilter() { previous_ = qInstallMessageHandler(&filter); }
+    ~NonNativePrinterWarningFilter() { qInstallMessageHandler(previous_); }
+
+private:
+    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && message == QLatin1String("QPageSetupDialog: Cannot be used on non-native printers"))
+            return;
+        if (previous_)
+            previous_(type, context, message);
+    }
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+} // namespace
+
 QString QtPrinting::pageSetupDialog(const QString& setup)
 {
     QPrinter printer;
     applyPageSetup(printer, setup);
-    if (printer.outputFormat() != QPrinter::NativeFormat) {
-        // No printer installed: Qt's dialog would not open; ours sets the page of the PDF file.
-        PageSetupForm form(printer.pageLayout(), QApplication::activeWindow());
-        if (form.exec() != QDialog::Accepted)
-            return QString();
-        return pageSetupText(form.layout());
-    }
-    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
+    const NonNativePrinterWarningFilter quiet;
+    QPageSetupDialog dialog(&printer);
+    if (!accepted(dialog))
         return QString();
     return pageSetupText(printer.pageLayout());
 }
@@ -173,8 +202,8 @@ std::unique_ptr<QPrinter> QtPrinting::newPrinter(const QString& setup)
 std::unique_ptr<PrintJob> QtPrinting::printDialog(const QString& setup)
 {
     std::unique_ptr<QPrinter> printer = newPrinter(setup);
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
+    QPrintDialog dialog(printer.get());
+    if (!accepted(dialog))
         return nullptr;
     // A job that cannot start (a file that cannot be written, a printer gone) prints nothing:
     // the report then goes on as after a cancelled dialog, never as if it had been printed.

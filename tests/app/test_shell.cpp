@@ -2,12 +2,15 @@
 // dialogs and the pictures.
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialog>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/app.h"
@@ -64,6 +67,8 @@ private slots:
     void shortcutSeesTheRuleOfThisMoment();
     void shortcutsWorkInEveryWindowButBehindAModalOne_data();
     void shortcutsWorkInEveryWindowButBehindAModalOne();
+    void noShortcutRunsWhileAModalDialogHasAListDown_data();
+    void noShortcutRunsWhileAModalDialogHasAListDown();
     void printCommandLeavesThePrintButtonDisabled_data();
     void printCommandLeavesThePrintButtonDisabled();
     void pageSetupKeepsTheLastAcceptedSetup();
@@ -697,6 +702,45 @@ void ShellTest::shortcutsWorkInEveryWindowButBehindAModalOne()
     QVERIFY(QTest::qWaitForWindowActive(w));
     press(w, Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(quit.count(), runs ? 1 : 0);
+    QVERIFY(exits.isEmpty());
+}
+
+void ShellTest::noShortcutRunsWhileAModalDialogHasAListDown_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("quit") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("information") << QKeySequence(Qt::CTRL | Qt::Key_I);
+    QTest::newRow("program help") << QKeySequence(Qt::Key_F1);
+}
+
+void ShellTest::noShortcutRunsWhileAModalDialogHasAListDown()
+{
+    QFETCH(QKeySequence, keys);
+    Window1& w = startUp();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const std::vector<plb::Window*> before = plb::WindowRegistry::all();
+
+    // A dialog run in its own loop over the practice window, as the print dialogs are, with its
+    // list dropped down when the keys come.
+    QDialog dialog(&w);
+    auto* list = new QComboBox(&dialog);
+    list->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
+    bool popupSeen = false;
+    QTimer::singleShot(0, [&] {
+        list->showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        popupSeen = popup != nullptr;
+        if (popup)
+            QTest::keyClick(popup, keys[0].key(), keys[0].keyboardModifiers());
+        if (QApplication::activePopupWidget())
+            list->hidePopup();
+        dialog.reject();
+    });
+    dialog.exec();
+
+    QVERIFY(popupSeen);
+    QCOMPARE(plb::WindowRegistry::all(), before);
     QVERIFY(exits.isEmpty());
 }
 

@@ -1,15 +1,15 @@
-// Printing through Qt: the page setup kept as text, and a real PDF drawn in points.
+// Printing through Qt: Qt's page-setup dialog, the page setup kept as text, and a real PDF drawn
+// in points.
 
 #include <QFile>
+#include <QPageSetupDialog>
 #include <QPrinter>
-#include <QTemporaryDir>
-#include <QComboBox>
-#include <QDoubleSpinBox>
+#include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
-#include "platform/pagesetupform.h"
 #include "platform/qtservices.h"
 
 class PrintingTest : public QObject {
@@ -20,8 +20,9 @@ private slots:
     void printsPagesInPoints();
     void printerOfTheProgramRunsInPoints();
     void jobThatCannotStartIsNoJob();
-    void pageSetupFormShowsAndGivesThePage();
-    void pageSetupWithoutAPrinterOpensTheForm();
+    void pageSetupIsQtsDialogAndItsChoiceReachesThePrintedPage();
+    void windowDestroyedUnderADialogLeavesTheDialogWhole_data();
+    void windowDestroyedUnderADialogLeavesTheDialogWhole();
 };
 
 void PrintingTest::pageSetupSurvivesAsText()
@@ -99,58 +100,102 @@ void PrintingTest::jobThatCannotStartIsNoJob()
     QVERIFY(!plb::startPrintJob(std::move(printer)));
 }
 
-void PrintingTest::pageSetupFormShowsAndGivesThePage()
+namespace {
+
+QString run(const QString& program, const QStringList& args)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    const QPageLayout start(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                            QMarginsF(36, 36, 36, 72), QPageLayout::Point);
-    plb::PageSetupForm form(start);
-    QCOMPARE(form.paper()->currentText(), QPageSize::name(QPageSize::Letter));
-    QVERIFY(form.landscape()->isChecked());
-    QCOMPARE(form.margin(0)->value(), 12.7);   // half an inch, in millimetres
-    QCOMPARE(form.margin(3)->value(), 25.4);
-    QVERIFY(QPageLayout(form.layout()).isEquivalentTo(start));
-
-    form.paper()->setCurrentIndex(form.paper()->findText(QPageSize::name(QPageSize::A5)));
-    form.findChild<QRadioButton*>()->setChecked(true);   // portrait
-    form.margin(1)->setValue(20);
-    const QPageLayout chosen = form.layout();
-    QCOMPARE(chosen.pageSize().id(), QPageSize::A5);
-    QCOMPARE(chosen.orientation(), QPageLayout::Portrait);
-    QCOMPARE(chosen.margins(QPageLayout::Millimeter).top(), 20.0);
-
-    // Margins wider than the paper shrink to leave a quarter of it printable.
-    for (int side = 0; side < 4; ++side)
-        form.margin(side)->setValue(100);
-    const QRectF printable = form.layout().paintRect(QPageLayout::Millimeter);
-    QCOMPARE(qRound(printable.width()), 37);    // A5 is 148 by 210 mm
-    QCOMPARE(qRound(printable.height()), 53);
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-void PrintingTest::pageSetupWithoutAPrinterOpensTheForm()
+// Answers the page-setup dialog as soon as it is up: landscape and accepted, or cancelled.
+void answerPageSetup(bool landscape, bool accept, bool& seen)
 {
-    if (QPrinter().outputFormat() == QPrinter::NativeFormat)
-        QSKIP("a printer is installed: Qt's own page-setup dialog serves");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QTimer::singleShot(0, [=, &seen] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        seen = dialog != nullptr;
+        if (!dialog)
+            return;
+        if (landscape) {
+            auto* button = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
+            QVERIFY(button);
+            button->click();
+        }
+        accept ? dialog->accept() : dialog->reject();
+    });
+}
+
+} // namespace
+
+void PrintingTest::pageSetupIsQtsDialogAndItsChoiceReachesThePrintedPage()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QFAIL("pdfinfo is missing: install poppler-utils (scripts/install-deps.sh)");
     plb::QtPrinting printing;
-    bool formSeen = false;
-    auto answer = [&](bool accept) {
-        QTimer::singleShot(0, [&, accept] {
-            auto* form = qobject_cast<plb::PageSetupForm*>(QApplication::activeModalWidget());
-            formSeen = form != nullptr;
-            if (!form)
-                return;
-            form->paper()->setCurrentIndex(form->paper()->findText(QPageSize::name(QPageSize::A5)));
-            accept ? form->accept() : form->reject();
-        });
-    };
-    answer(true);
-    const QString text = printing.pageSetupDialog(QString());
-    QVERIFY(formSeen);
-    QVERIFY2(text.startsWith(QStringLiteral("size=A5;")), qPrintable(text));
-    answer(false);
-    QCOMPARE(printing.pageSetupDialog(text), QString());
-    QVERIFY(formSeen);
+    bool seen = false;
+    // Qt's only complaint about the PDF printer of a machine without a printer is not shown.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("non-native")));
+
+    answerPageSetup(true, true, seen);
+    const QString setup = printing.pageSetupDialog(QString());
+    QVERIFY(seen);
+    QVERIFY2(setup.contains(QStringLiteral("orientation=landscape")), qPrintable(setup));
+
+    // The next print lays out on that page: a PDF in landscape.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("landscape.pdf"));
+    std::unique_ptr<QPrinter> printer = plb::QtPrinting::newPrinter(setup);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    const QSizeF paper = printer->pageLayout().fullRectPoints().size();
+    auto job = plb::startPrintJob(std::move(printer));
+    QVERIFY(job);
+    QVERIFY(job->pageWidth() > job->pageHeight());
+    job->graphics().drawString(QStringLiteral("Landscape"), 10, 20);
+    job->finish();
+    job.reset();
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(paper.width() > paper.height());
+    const QString size = QStringLiteral("Page size:\\s+%1 x %2 pts").arg(qRound(paper.width())).arg(qRound(paper.height()));
+    QVERIFY2(info.contains(QRegularExpression(size)), qPrintable(info));
+
+    // Cancelled, it gives nothing to store.
+    answerPageSetup(false, false, seen);
+    QCOMPARE(printing.pageSetupDialog(setup), QString());
+    QVERIFY(seen);
+}
+
+void PrintingTest::windowDestroyedUnderADialogLeavesTheDialogWhole_data()
+{
+    QTest::addColumn<bool>("pageSetup");
+    QTest::newRow("page setup") << true;
+    QTest::newRow("print") << false;
+}
+
+void PrintingTest::windowDestroyedUnderADialogLeavesTheDialogWhole()
+{
+    QFETCH(bool, pageSetup);
+    auto* window = new QWidget;
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    bool stillUp = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        delete window;
+        stillUp = dialog && QApplication::activeModalWidget() == dialog;
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    plb::QtPrinting printing;
+    if (pageSetup)
+        QCOMPARE(printing.pageSetupDialog(QString()), QString());
+    else
+        QVERIFY(!printing.printDialog(QString()));
+    QVERIFY(stillUp);
 }
 
 QTEST_MAIN(PrintingTest)
