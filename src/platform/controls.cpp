@@ -179,16 +179,6 @@ void Control::setEnabled(bool on) { if (w_) w_->setEnabled(on); }
 void Control::setFocus() { if (w_) w_->setFocus(Qt::OtherFocusReason); }
 bool Control::hasFocus() const { return w_ && w_->hasFocus(); }
 void Control::refresh() { if (w_) w_->update(); }
-QString Control::helpTag() const { return w_ ? mouseWidget(w_)->toolTip() : QString(); }
-void Control::setHelpTag(const QString& text)
-{
-    if (!w_)
-        return;
-    QWidget* m = mouseWidget(w_);
-    m->setToolTip(text);
-    if (m != w_.data() && !text.isEmpty())
-        m->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-}
 
 // ---- StaticText ------------------------------------------------------------------------------
 
@@ -265,7 +255,6 @@ void PopupMenu::setListIndex(int i) { if (auto* c = qobject_cast<QComboBox*>(w_.
 QString PopupMenu::text() const { auto* c = qobject_cast<QComboBox*>(w_.data()); return c ? c->currentText() : QString(); }
 int PopupMenu::listCount() const { auto* c = qobject_cast<QComboBox*>(w_.data()); return c ? c->count() : 0; }
 QString PopupMenu::list(int i) const { auto* c = qobject_cast<QComboBox*>(w_.data()); return c ? c->itemText(i) : QString(); }
-void PopupMenu::setList(int i, const QString& text) { if (auto* c = qobject_cast<QComboBox*>(w_.data())) c->setItemText(i, text); }
 
 // ---- TextField -------------------------------------------------------------------------------
 
@@ -289,7 +278,6 @@ int TextField::selStart() const { return edit() ? edit()->cursorPosition() : 0; 
 void TextField::setSelStart(int pos) { if (edit()) edit()->setCursorPosition(pos); }
 QColor TextField::textColour() const { return edit() ? edit()->palette().color(QPalette::Text) : QColor(); }
 QColor TextField::backColour() const { return edit() ? edit()->palette().color(QPalette::Base) : QColor(); }
-void TextField::setBackColour(const QColor& c) { if (edit()) edit()->setPalette(textPalette(edit(), QColor(), c)); }
 
 // ---- Pictures, canvases, panels, shapes, timers -----------------------------------------------
 
@@ -305,7 +293,6 @@ QColor RectangleControl::fillColour() const { auto* r = qobject_cast<RectShape*>
 void RectangleControl::setFillColour(const QColor& c) { if (auto* r = qobject_cast<RectShape*>(w_.data())) { r->fill = c; r->update(); } }
 
 int TimerControl::period() const { return t_ ? t_->interval() : 0; }
-void TimerControl::setPeriod(int ms) { if (t_) t_->setInterval(ms); }
 bool TimerControl::running() const { return t_ && t_->isActive(); }
 void TimerControl::setRunning(bool on) { if (t_) { if (on) t_->start(); else t_->stop(); } }
 
@@ -460,7 +447,6 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             e->setPalette(textPalette(e, s.textColor, s.fillColor));
             if (s.maxLength > 0)
                 e->setValidator(new LengthLimit(s.maxLength, e));
-            e->setReadOnly(s.readOnly);
             e->setAlignment(s.align == Align::Right ? Qt::AlignRight : s.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
             TextField(e).setText(s.text);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("TextChange")))

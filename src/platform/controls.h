@@ -42,8 +42,6 @@ public:
     void setFocus();
     bool hasFocus() const;
     void refresh();
-    QString helpTag() const;
-    void setHelpTag(const QString& text);
 
 protected:
     QPointer<QWidget> w_;
@@ -103,7 +101,6 @@ public:
     QString text() const;
     int listCount() const;
     QString list(int i) const;
-    void setList(int i, const QString& text);
 };
 
 class TextField : public Control {
@@ -119,7 +116,6 @@ public:
     void setSelStart(int pos);
     QColor textColour() const;
     QColor backColour() const;
-    void setBackColour(const QColor& c);
     QLineEdit* edit() const;
 };
 
@@ -170,7 +166,6 @@ public:
     explicit TimerControl(QTimer* t) : t_(t) {}
     bool exists() const { return !t_.isNull(); }
     int period() const;
-    void setPeriod(int ms);
     bool running() const;
     void setRunning(bool on);
     QTimer* timer() const { return t_; }

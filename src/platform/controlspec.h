@@ -39,7 +39,6 @@ struct ControlSpec {
     bool isDefault = false;
     bool isCancel = false;
     int maxLength = 0;          // text field: 0 means no limit
-    bool readOnly = false;
     int selectedItem = 0;       // pop-up: the item selected at design
     int shownPage = 0;          // tab panel: the page shown at design
     bool value = false;         // check box or radio button
@@ -69,7 +68,6 @@ struct ControlSpec {
     ControlSpec& defaultButton() { isDefault = true; return *this; }
     ControlSpec& cancelButton() { isCancel = true; return *this; }
     ControlSpec& limit(int chars) { maxLength = chars; return *this; }
-    ControlSpec& readonly() { readOnly = true; return *this; }
     ControlSpec& selected(int item) { selectedItem = item; return *this; }
     ControlSpec& showing(int pageIndex) { shownPage = pageIndex; return *this; }
     ControlSpec& ticked() { value = true; return *this; }

@@ -51,14 +51,4 @@ QString formatNumber(double v, const QString& pattern)
     return numberText(v);
 }
 
-double textValue(const QString& text)
-{
-    QString t = text.trimmed();
-    t.replace(decimalSeparator(), QStringLiteral("."));
-    t.replace(QChar(0x2013), QLatin1Char('-'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
 } // namespace plb

@@ -19,8 +19,4 @@ QString formatNumber(double v, const QString& pattern);
 // Nearest whole number, halves away from zero.
 double roundHalfAway(double v);
 
-// The number that a decimal text stands for, reading the system separator or "."; 0 when the
-// text is not a number.
-double textValue(const QString& text);
-
 } // namespace plb

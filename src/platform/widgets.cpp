@@ -61,7 +61,6 @@ void TextLabel::setText(const QString& text)
 
 void TextLabel::setColour(const QColor& c) { colour_ = c; update(); }
 void TextLabel::setStyle(const FontStyle& s) { style_ = s; place(); update(); }
-void TextLabel::setAlign(Align a) { align_ = a; place(); update(); }
 void TextLabel::setMultiline(bool on) { multiline_ = on; place(); update(); }
 void TextLabel::setDesignBox(const QRect& box) { designBox_ = box; place(); update(); }
 void TextLabel::setPainted(bool on) { painted_ = on; update(); }

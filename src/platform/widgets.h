@@ -42,7 +42,6 @@ public:
     FontStyle style() const { return style_; }
     void setStyle(const FontStyle& s);
     Align align() const { return align_; }
-    void setAlign(Align a);
     bool multiline() const { return multiline_; }
     void setMultiline(bool on);
     QRect designBox() const { return designBox_; }
@@ -152,7 +151,6 @@ public:
     TabPanelWidget(const QStringList& tabs, QWidget* parent);
     QTabBar* bar() const { return bar_; }
     QWidget* page(int i) const { return pages_.value(i); }
-    int pageCount() const { return pages_.size(); }
     int current() const { return bar_->currentIndex(); }
     void setCurrent(int i) { bar_->setCurrentIndex(i); }
 

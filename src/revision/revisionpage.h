@@ -4,8 +4,8 @@
 // at the foot. None of its buttons answers Escape or Return. Back and Next close the page
 // first, then show their neighbour, which is built afresh: every visit starts anew.
 //
-// RevisionPage serves as it is for a page of texts alone; the balance page and the worked-example
-// pages add their behaviour on top of it.
+// Every revision page is one of its two subclasses: the balance page (Revision) or a page of
+// worked examples revealed step by step (Revision2, Revision3, Revision101, Revision102).
 
 #include "tutorial/tutorialpage.h"
 

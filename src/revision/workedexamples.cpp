@@ -171,17 +171,6 @@ const WorkedPage* workedPage(const QString& name)
     return nullptr;
 }
 
-const std::vector<const WorkedPage*>& workedPages()
-{
-    static const std::vector<const WorkedPage*> all = [] {
-        std::vector<const WorkedPage*> v;
-        for (const WorkedPage& p : Pages)
-            v.push_back(&p);
-        return v;
-    }();
-    return all;
-}
-
 std::optional<PressEffect> pressEffect(const WorkedPage& page, const ContinueButton& button,
                                        const std::function<bool(const QString&)>& visible)
 {

@@ -51,7 +51,6 @@ struct WorkedPage {
 
 // The four pages; nullptr for any other name.
 const WorkedPage* workedPage(const QString& name);
-const std::vector<const WorkedPage*>& workedPages();
 
 // What one press of a Continue button does, worked out from what the page shows: the press due
 // (the latest whose test control is visible), the controls it shows and, when it is the button's

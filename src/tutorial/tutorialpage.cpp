@@ -178,13 +178,6 @@ void TutorialPage::CButton_Action()
     closeWindow();
 }
 
-void TutorialPage::closeAndShow(const QString& target)
-{
-    closeWindow();
-    if (!target.isEmpty())
-        showPage(target);
-}
-
 // The target is chosen after the page has closed, from the options of that moment.
 void TutorialPage::BackButton_Action()
 {

@@ -122,9 +122,6 @@ protected:
     // A subclass takes its own handles after calling this.
     void controlsBuilt(const plb::BuiltControls& c) override;
 
-    // Closes this page, then shows the target.
-    void closeAndShow(const QString& target);
-
 private:
     PageDefinition def_;
 };
