@@ -352,13 +352,13 @@ void equationPages01to05(PageBook& book)
         });
     // The second line of a two-line explanation reaches down to the row below it, where the next
     // explanation begins; that one stands a few pixels lower (still beside its step) so that the
-    // two never print over each other. On page 5a the explanation after it moves down a pixel
+    // two never print over each other. On page 5a the explanation after it moves down two pixels
     // too, so that a row of blank pixels stays between their brackets.
     book.page(QStringLiteral("HelpWindow5")).controls([] {
         return pagerows::moved(controls(Page5), {{"StaticText22", 232, 70}, {"StaticText27", 232, 241}});
     });
     book.page(QStringLiteral("HelpWindow5a")).controls([] {
-        return pagerows::moved(controls(Page5a), {{"StaticText22", 215, 70}, {"StaticText16", 215, 81},
-                                                  {"StaticText27", 214, 259}, {"StaticText19", 214, 270}});
+        return pagerows::moved(controls(Page5a), {{"StaticText22", 215, 70}, {"StaticText16", 215, 82},
+                                                  {"StaticText27", 214, 259}, {"StaticText19", 214, 271}});
     });
 }

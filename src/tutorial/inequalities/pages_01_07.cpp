@@ -326,13 +326,14 @@ void inequalityPages01to07(PageBook& book)
     book.page(QStringLiteral("iHelpWin4")).background(paler).controls([] { return controls(Page4); });
     // The second line of a two-line explanation reaches down to the row below, where the next
     // explanation begins; that one stands a few pixels lower, still beside its step, so that the
-    // two never print over each other (on page 5a the explanation after it moves down a pixel too).
+    // two never print over each other (on page 5a the explanation after it moves down two pixels
+    // too, so that a row of blank pixels stays between their brackets).
     book.page(QStringLiteral("iHelpWin5")).background(paler).controls([] {
         return moved(controls(Page5), {{"StaticText22", 232, 70}, {"StaticText27", 232, 241}});
     });
     book.page(QStringLiteral("iHelpWin5a")).background(paler).controls([] {
-        return moved(controls(Page5a), {{"StaticText22", 215, 70}, {"StaticText16", 215, 81},
-                                        {"StaticText27", 214, 259}, {"StaticText19", 214, 270}});
+        return moved(controls(Page5a), {{"StaticText22", 215, 70}, {"StaticText16", 215, 82},
+                                        {"StaticText27", 214, 259}, {"StaticText19", 214, 271}});
     });
     inequalityPages06to07(book);
 }
