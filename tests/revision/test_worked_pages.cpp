@@ -281,8 +281,9 @@ private slots:
         QTest::newRow("Revision102") << "Revision102" << "Revision101" << "iHelpWin1";
     }
 
-    // Back and Next close the page before they show the next, which starts afresh; Close
-    // leaves; Escape and Return do nothing.
+    // Steps shown, then the page left by Next (or Back) and reached again: it starts afresh,
+    // every step hidden again and the Continue prompt back. (Where Back and Next lead, and the
+    // keys and Close, are checked for every page in the page suite.)
     void chains()
     {
         QFETCH(QString, page);
@@ -291,33 +292,20 @@ private slots:
         WorkedExamplePage& p = open(page);
         const QStringList start = visibleControls(p);
         pressTimes(p, 3);
-        QTest::keyClick(&p, Qt::Key_Escape);
-        QTest::keyClick(&p, Qt::Key_Return);
-        QVERIFY(openPage(page));
 
         p.NextButton.press();
-        QVERIFY(!openPage(page));
-        TutorialPage* after = openPage(next);
-        QVERIFY(after);
-        after->BackButton.press();
-        QVERIFY(!openPage(next));
+        openPage(next)->BackButton.press();
         WorkedExamplePage& again = open(page);
         QCOMPARE(visibleControls(again), start);
         QCOMPARE(again.statusLine().text(), ContinuePrompt);
 
-        if (back.isEmpty()) {
-            QVERIFY(!again.controls().find(QStringLiteral("BackButton")));
-        } else {
+        if (!back.isEmpty()) {
             pressTimes(again, 2);
             again.BackButton.press();
-            QVERIFY(!openPage(page));
-            QVERIFY(openPage(back));
             openPage(back)->NextButton.press();
-            QVERIFY(!openPage(back));
             QCOMPARE(visibleControls(open(page)), start);
+            QCOMPARE(open(page).statusLine().text(), ContinuePrompt);
         }
-        open(page).CButton.press();
-        QVERIFY(!openPage(page));
     }
 
 private:

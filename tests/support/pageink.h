@@ -1,20 +1,35 @@
 #pragma once
-// What a pupil sees of a tutorial page's worked examples, measured from the laid-out texts:
-// inked glyphs that run into one another, and fraction or division bars that do not span the
-// text under them.
+// What a pupil sees of a page's worked examples, measured pixel by pixel from the texts as they
+// paint themselves: inked glyphs of two texts that touch, ink that leaves the window or lies on
+// the row of buttons, and fraction or division bars that do not span the text under them.
 
-#include <QStringList>
+#include <QList>
+#include <QString>
 
 class TutorialPage;
 
 namespace plbtest {
 
-// Every pair of inked glyphs of two different texts that touch, and every glyph that leaves
-// the window, each described for a failure message; empty when the page reads cleanly.
-QStringList textClashes(const TutorialPage& p);
+// One fault of a page's ink. `first` and `second` name the two controls concerned (`second` is
+// empty where one text alone is at fault); `what` says what is wrong, for a failure message.
+struct InkFault {
+    QString first;
+    QString second;
+    QString what;
+};
 
-// Every underlined numerator whose bar does not cover the text under it or stands off its axis,
-// and every red division bar that does not span its divisor; `bars` counts the bars checked.
-QStringList barFaults(const TutorialPage& p, int& bars);
+// Every pair of shown texts whose inked pixels overlap or are neighbours (across an edge or a
+// corner), each pair once, with the names in page order; then every text whose ink leaves the
+// window or reaches the buttons (on pages whose buttons stand in their own row: below the top of
+// that row; elsewhere: on a button itself). Empty when the page reads cleanly.
+QList<InkFault> textClashes(const TutorialPage& p);
+
+// Every underlined numerator whose bar leaves a pixel of the ink under it uncovered or stands
+// off its axis, and every coloured division bar that leaves a pixel of its divisor uncovered
+// (`first` the bar, `second` the text under it); `bars` counts the bars checked.
+QList<InkFault> barFaults(const TutorialPage& p, int& bars);
+
+// The faults as one line each, for a failure message.
+QString describe(const QList<InkFault>& faults);
 
 } // namespace plbtest

@@ -1,15 +1,19 @@
-// The tutorial pages as windows: every page opens by its name with its frame, the opening rule
-// and the buttons, Back and Next between real pages, the help button of the practice window, and
-// the text rules that page content relies on.
+// Every tutorial and revision page of the page book, as a pupil meets it: opened while browsing
+// and once a question has been made, with its frame and the buttons of its opening rule; the keys
+// that close it; Back and Next along the chain; built anew at every opening; and its ink read
+// pixel by pixel. Then what only some pages do: buttons that follow the practice window's
+// options, the hints that follow the decimal separator, notes as written, and button rows that
+// stand apart.
 
 #include <QPushButton>
 #include <QtTest>
 
 #include "app/module1.h"
+#include "pageink.h"
 #include "platform/widgets.h"
 #include "practice/window1.h"
+#include "revision/workedpage.h"
 #include "testcontext.h"
-#include "tutorial/pagerows.h"
 #include "tutorial/tutorialpage.h"
 
 using namespace plb;
@@ -18,57 +22,192 @@ namespace {
 
 bool isOpen(const QString& name) { return openPage(name) != nullptr; }
 
+QStringList openPages()
+{
+    QStringList out;
+    for (const QString& name : allPageNames())
+        if (isOpen(name))
+            out << name;
+    return out;
+}
+
 void press(QWidget* w, int key)
 {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
 
-// Two texts side by side whose widgets overlap (each reaches beyond its box), a third lying over
-// a line of text, and a denominator with blanks around it.
-constexpr pagerows::example::Row FixtureRows[] = {
-    {1, "Left", pagerows::example::text, 10, 10, 40, 16, 12, pagerows::example::black, pagerows::example::plain, pagerows::example::single, "", "left"},
-    {2, "Right", pagerows::example::text, 50, 10, 40, 16, 12, pagerows::example::red, pagerows::example::plain, pagerows::example::single, "", "right"},
-    {3, "Step", pagerows::example::text, 10, 40, 169, 18, 12, pagerows::example::black, pagerows::example::plain, pagerows::example::multi, "", "3x + 8          =  14"},
-    {4, "Term", pagerows::example::text, 52, 40, 20, 11, 12, pagerows::example::red, pagerows::example::plain, pagerows::example::multi, "Step", "– 8"},
-    {5, "Nine", pagerows::example::text, 10, 70, 10, 15, 10, pagerows::example::blue, pagerows::example::bold, pagerows::example::multi, "", " 9 "},
-    {6, "Bar", pagerows::example::line, 10, 90, 13, 0, 0, pagerows::example::red, pagerows::example::plain, pagerows::example::none, "", ""},
-};
-
-// A page with behaviour of its own: it logs the pointer over its two texts.
-class HoverPage : public TutorialPage {
-    Q_OBJECT
-public:
-    using TutorialPage::TutorialPage;
-    QStringList log;
-    void Left_MouseEnter() { log << "enter Left"; }
-    void Left_MouseExit() { log << "exit Left"; }
-    void Right_MouseEnter() { log << "enter Right"; }
-    void Right_MouseExit() { log << "exit Right"; }
-    bool Right_MouseDown(int x, int y) { log << QStringLiteral("down Right %1,%2").arg(x).arg(y); return false; }
-    bool Left_MouseDown(int x, int y) { log << QStringLiteral("down Left %1,%2").arg(x).arg(y); return false; }
-
-protected:
-    void bindEvents(Bindings& b) override
-    {
-        TutorialPage::bindEvents(b);
-        PLB_BIND(b, Left_MouseEnter);
-        PLB_BIND(b, Left_MouseExit);
-        PLB_BIND(b, Right_MouseEnter);
-        PLB_BIND(b, Right_MouseExit);
-        PLB_BIND(b, Right_MouseDown);
-        PLB_BIND(b, Left_MouseDown);
-    }
-};
-
-HoverPage& openFixture()
+bool isRevision(const QString& page) { return page.startsWith(QLatin1String("Revision")); }
+bool isInequality(const QString& page)
 {
-    PageDefinition d;
-    d.name = QStringLiteral("HelpWindow1");
-    d.controls([] { return pagerows::example::controls(FixtureRows); }).shownBy<HoverPage>();
-    auto& w = static_cast<HoverPage&>(WindowRegistry::instance(QStringLiteral("Fixture"), [d] { return d.make(d); }));
-    w.show();
-    return w;
+    return page.startsWith(QLatin1String("iHelpWin")) || page == QLatin1String("Revision101")
+        || page == QLatin1String("Revision102");
+}
+
+QStringList chain(const QStringList& revision, const QString& prefix, const char* keys)
+{
+    QStringList out = revision;
+    for (const QString& k : QString::fromLatin1(keys).split(QLatin1Char(' ')))
+        out << prefix + k;
+    return out;
+}
+
+// The two chains a pupil walks with Next while browsing with no level and no options.
+const QStringList EquationChain = chain({"Revision", "Revision2", "Revision3"}, "HelpWindow",
+                                        "1 2 3 4 4a 5 5a 6 6a 7 7a 8 9 9a 9b 10 11 12 13 14 15 16");
+const QStringList InequalityChain = chain({"Revision101", "Revision102"}, "iHelpWin",
+                                          "1 2 3 4 5 5a 6 6a 7 7a 8 9 9a 9b 10 11 13 14 15 16");
+
+const QStringList& chainOf(const QString& page) { return isInequality(page) ? InequalityChain : EquationChain; }
+QString before(const QString& page) { return chainOf(page).value(chainOf(page).indexOf(page) - 1); }
+QString after(const QString& page) { return chainOf(page).value(chainOf(page).indexOf(page) + 1); }
+
+// The form code for which "Help Me" opens a worked-example page: its number, with 5 for a
+// first letter and 7 for a second ("9b": 97).
+int formCode(const QString& page)
+{
+    const QString k = page.mid(page.startsWith(QLatin1Char('i')) ? 8 : 10);
+    if (k.endsWith(QLatin1Char('a')))
+        return k.chopped(1).toInt() * 10 + 5;
+    if (k.endsWith(QLatin1Char('b')))
+        return k.chopped(1).toInt() * 10 + 7;
+    return k.toInt();
+}
+
+// What a page holds: its texts, lines and shapes (its buttons aside), the colour of its
+// background, the fraction and division bars of what it shows when it opens, and its height.
+struct PageShape {
+    const char* name;
+    int controls;
+    QRgb background;
+    int bars;
+    int height = 430;
+};
+const PageShape Shapes[] = {
+    {"HelpWindow1", 58, 0xf2f285, 8},   {"HelpWindow2", 39, 0xf2f285, 4},   {"HelpWindow3", 39, 0xf2f285, 4},
+    {"HelpWindow4", 49, 0xf2f285, 2},   {"HelpWindow4a", 34, 0xf2f285, 2},  {"HelpWindow5", 29, 0xf2f285, 2},
+    {"HelpWindow5a", 45, 0xf2f285, 4},  {"HelpWindow6", 59, 0xf2f285, 8},   {"HelpWindow6a", 89, 0xf2f285, 28},
+    {"HelpWindow7", 90, 0xf2f285, 28},  {"HelpWindow7a", 79, 0xf2f285, 16}, {"HelpWindow8", 54, 0xf2f285, 11},
+    {"HelpWindow9", 54, 0xf2f286, 11},  {"HelpWindow9a", 63, 0xf2f285, 8},  {"HelpWindow9b", 62, 0xf2f285, 12},
+    {"HelpWindow10", 94, 0xf2f285, 26}, {"HelpWindow11", 78, 0xf2f285, 18}, {"HelpWindow12", 58, 0xf2f285, 10},
+    {"HelpWindow13", 43, 0xf2f285, 8},  {"HelpWindow14", 43, 0xf2f285, 8},  {"HelpWindow15", 52, 0xf3f385, 10},
+    {"HelpWindow16", 47, 0xf3f385, 8},
+    {"iHelpWin1", 60, 0xf2f285, 8},     {"iHelpWin2", 40, 0xf2f285, 4},     {"iHelpWin3", 40, 0xf3f385, 4},
+    {"iHelpWin4", 50, 0xf3f385, 2},     {"iHelpWin5", 38, 0xf3f385, 4},     {"iHelpWin5a", 48, 0xf3f385, 4},
+    {"iHelpWin6", 64, 0xf3f385, 8},     {"iHelpWin6a", 89, 0xf3f385, 28},   {"iHelpWin7", 90, 0xf3f385, 28},
+    {"iHelpWin7a", 81, 0xf3f385, 16},   {"iHelpWin8", 54, 0xf3f385, 11},    {"iHelpWin9", 54, 0xf3f385, 11},
+    {"iHelpWin9a", 68, 0xf3f385, 8},    {"iHelpWin9b", 62, 0xf3f385, 12},   {"iHelpWin10", 96, 0xf3f385, 26},
+    {"iHelpWin11", 80, 0xf3f385, 18},   {"iHelpWin13", 43, 0xf3f385, 8, 420},    {"iHelpWin14", 44, 0xf3f385, 8},
+    {"iHelpWin15", 47, 0xf3f385, 8},    {"iHelpWin16", 47, 0xf3f385, 8},
+    {"Revision", 96, 0xa3f4ff, 0, 510},      {"Revision2", 47, 0xa3f4ff, 0, 510},     {"Revision3", 43, 0xa3f4ff, 0, 510},
+    {"Revision101", 27, 0xa3f4ff, 0, 510},   {"Revision102", 57, 0xa3f4ff, 2, 510},
+};
+
+const PageShape* shapeOf(const QString& page)
+{
+    for (const PageShape& s : Shapes)
+        if (page == QLatin1String(s.name))
+            return &s;
+    return nullptr;
+}
+
+// Places where a page's own design sets the glyphs of two texts touching.
+struct TouchingByDesign {
+    const char* page;
+    const char* first;
+    const char* second;
+    const char* reason;
+};
+const TouchingByDesign Touching[] = {
+    {"HelpWindow6a", "StaticText9", "StaticText10", "the bar of 2/15 rests on its two-digit denominator"},
+    {"iHelpWin6a", "StaticText9", "StaticText10", "the bar of 2/15 rests on its two-digit denominator"},
+    {"HelpWindow7a", "StaticText48", "StaticText61", "the orange multiplier 24x stands on the numerator 8"},
+    {"iHelpWin7a", "StaticText48", "StaticText61", "the orange multiplier 24x stands on the numerator 8"},
+    {"HelpWindow10", "StaticText9", "StaticText11", "the bar of 1/10 starts at the whole part of -2 1/10"},
+    {"iHelpWin10", "StaticText9", "StaticText11", "the bar of 1/10 starts at the whole part of -2 1/10"},
+    {"HelpWindow10", "StaticText24", "StaticText25", "the bar of 1/2 rests on its denominator"},
+    {"iHelpWin10", "StaticText24", "StaticText25", "the bar of 1/2 rests on its denominator"},
+    {"HelpWindow11", "StaticText31", "StaticText52", "the orange multiplier 10x stands on the 7 of -7a"},
+    {"iHelpWin11", "StaticText31", "StaticText52", "the orange multiplier 10x stands on the 7 of -7a"},
+    {"Revision102", "StaticText10", "StaticText26", "the large x/2 of 3(a): its bar rests on the 2"},
+    {"Revision102", "StaticText6", "StaticText7", "the large x/2 of 3(a): its bar rests on the 2"},
+    {"Revision102", "StaticText11", "StaticText12", "the large x/2 of 3(b): its bar rests on the 2"},
+    {"Revision102", "StaticText13", "StaticText14", "the large x/2 of 3(b): its bar rests on the 2"},
+    {"Revision102", "StaticText22", "StaticText23", "the large x/2 of 3(b): its bar rests on the 2"},
+};
+
+bool touchingByDesign(const QString& page, const plbtest::InkFault& f)
+{
+    return std::any_of(std::begin(Touching), std::end(Touching), [&](const TouchingByDesign& t) {
+        return page == QLatin1String(t.page)
+            && ((f.first == QLatin1String(t.first) && f.second == QLatin1String(t.second))
+                || (f.first == QLatin1String(t.second) && f.second == QLatin1String(t.first)));
+    });
+}
+
+// The page's content as it stands: every control's visibility and every text.
+QStringList snapshot(const TutorialPage& p)
+{
+    QStringList out;
+    for (const BuiltControls::Entry& e : p.controls().entries()) {
+        if (e.spec.kind == ControlKind::PushButton && !e.spec.name.startsWith(QLatin1String("PushButton")))
+            continue;
+        QString line = e.spec.name + (e.widget->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown"));
+        if (auto* t = qobject_cast<TextLabel*>(e.widget))
+            line += QStringLiteral(" \"") + t->text() + QLatin1Char('"');
+        out << line;
+    }
+    return out;
+}
+
+// Writes over every text and hides every control of the content, so that a page shown again
+// without being built anew gives itself away.
+void scribble(TutorialPage& p)
+{
+    for (const BuiltControls::Entry& e : p.controls().entries()) {
+        if (auto* t = qobject_cast<TextLabel*>(e.widget))
+            t->setText(QStringLiteral("scribble"));
+        if (e.spec.kind != ControlKind::PushButton)
+            e.widget->hide();
+    }
+}
+
+// The practice window's options, by a short name as the tables below use them.
+void chooseOptions(const QString& options, bool inequalities)
+{
+    Window1& w = instance<Window1>();
+    w.PopupMenu2.setListIndex(inequalities ? 1 : 0);
+    if (options.startsWith(QLatin1String("Easy")))
+        w.RadioButton0.setValue(true);
+    else if (options.startsWith(QLatin1String("Average")))
+        w.RadioButton1.setValue(true);
+    else if (options.startsWith(QLatin1String("Challenging")))
+        w.RadioButton2.setValue(true);
+    w.PopupMenu1.setListIndex(options.endsWith(QLatin1String("without fractions")) ? 1 : 0);
+    const bool both = options.contains(QLatin1String("types 2 and 3"));
+    w.CheckBox2.setValue(options.contains(QLatin1String("type 2")) || both);
+    w.CheckBox3.setValue(options.contains(QLatin1String("type 3")) || both);
+    w.CheckBox4.setValue(options.contains(QLatin1String("type 4")));
+    w.CheckBox5.setValue(options.contains(QLatin1String("type 5")));
+}
+
+// Presses the Continue buttons of a worked-example page until every step shows.
+void showEveryStep(TutorialPage* p)
+{
+    auto* w = qobject_cast<WorkedExamplePage*>(p);
+    if (!w)
+        return;
+    for (bool pressed = true; pressed;) {
+        pressed = false;
+        for (const worked::ContinueButton& b : w->examples().buttons) {
+            PushButton button = w->control<PushButton>(worked::text(b.name));
+            if (button.visible()) {
+                button.press();
+                pressed = true;
+                break;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -77,25 +216,34 @@ class PagesTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
 
-    void everyPageOpensWithItsFrame();
-    void browsingButtons();
-    void keysWhileBrowsingAndDuringPractice_data();
-    void keysWhileBrowsingAndDuringPractice();
-    void nextAndBackRebuildThePages();
+    void theBookHoldsEveryPage();
+    void everyPage_data();
+    void opensWithItsFrameAndOpeningRule_data() { everyPage_data(); }
+    void opensWithItsFrameAndOpeningRule();
+    void keysFollowTheOpeningRule_data() { everyPage_data(); }
+    void keysFollowTheOpeningRule();
+    void builtAnewAtEveryOpening_data() { everyPage_data(); }
+    void builtAnewAtEveryOpening();
+    void backAndNextLeadAlongTheChain_data();
+    void backAndNextLeadAlongTheChain();
+    void inkReadsCleanly_data();
+    void inkReadsCleanly();
+
+    void buttonsFollowTheOptions_data();
+    void buttonsFollowTheOptions();
+    void optionsAreReadAtEveryOpening();
+    void nextWalksToTheEndOfTheChosenChain_data();
+    void nextWalksToTheEndOfTheChosenChain();
     void helpButtonOpensThePageAndRecordsHelp_data();
     void helpButtonOpensThePageAndRecordsHelp();
-    void openHandlerFillsAText();
-    void firstPagesInBothStates_data();
-    void firstPagesInBothStates();
-    void decimalAnswerFollowsTheLocale_data();
-    void decimalAnswerFollowsTheLocale();
-
-    void pointerFindsTheTextWhoseBoxHoldsIt_data();
-    void pointerFindsTheTextWhoseBoxHoldsIt();
-    void textOverAnotherIsNotClipped();
-    void trailingBlanksNeverWrap();
-    void rowsBecomeControls();
+    void keyInHintsFollowTheSeparator_data();
+    void keyInHintsFollowTheSeparator();
+    void textsAsWritten_data();
+    void textsAsWritten();
+    void buttonRowsThatStandApart_data();
+    void buttonRowsThatStandApart();
 
 private:
     plbtest::TestContext t;
@@ -107,111 +255,355 @@ void PagesTest::init()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
-void PagesTest::everyPageOpensWithItsFrame()
+void PagesTest::cleanup()
 {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    // Without an event loop between rows, the events that windows post to themselves would pile
+    // up over hundreds of rows, and every window deleted would search the whole pile.
+    QCoreApplication::sendPostedEvents();
+}
+
+// The book, the list of names and the chains name the same 47 pages.
+void PagesTest::theBookHoldsEveryPage()
+{
+    QStringList book;
+    for (const auto& [name, definition] : PageBook::book().pages())
+        book << name;
+    QStringList names = allPageNames();
+    QStringList chains = EquationChain + InequalityChain;
+    QStringList shapes;
+    for (const PageShape& s : Shapes)
+        shapes << QString::fromLatin1(s.name);
+    for (QStringList* l : {&book, &names, &chains, &shapes})
+        l->sort();
+    QCOMPARE(names.size(), 47);
+    QCOMPARE(book, names);
+    QCOMPARE(chains, names);
+    QCOMPARE(shapes, names);
+}
+
+void PagesTest::everyPage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("N");
+    for (const QString& page : allPageNames())
+        for (int N : {0, 3})
+            QTest::addRow("%s, %s", qPrintable(page), N ? "a question made" : "browsing") << page << N;
+}
+
+// Browsing, a worked-example page offers Back, Close and Next (the first revision pages have no
+// Back, the last pages no Next) with no default button; once a question is made it opens through
+// "Help Me" with Close alone, as the default. The revision pages offer their buttons either way.
+void PagesTest::opensWithItsFrameAndOpeningRule()
+{
+    QFETCH(QString, page);
+    QFETCH(int, N);
     // A page table with a row left out or doubled says so when it is converted.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("page row")));
-    for (const QString& name : allPageNames()) {
-        TutorialPage* p = showPage(name);
-        QVERIFY2(p, qPrintable(name));
-        QCOMPARE(p->objectName(), name);
-        QCOMPARE(openPage(name), p);
-        QVERIFY(p->isVisible());
-        QCOMPARE(p->windowModality(), Qt::ApplicationModal);
-        QVERIFY(!(p->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(p->content()->size(), p->definition().frame.size);
-        const bool inequality = name.startsWith(QLatin1String("iHelpWin"));
-        if (name.startsWith(QLatin1String("HelpWindow")) || inequality)
-            QCOMPARE(p->windowTitle(), inequality ? QStringLiteral("Inequalities") : QStringLiteral("Pellumbrastine"));
-        QVERIFY(p->CButton.visible());
-        QCOMPARE(p->CButton.isCancel(), !name.startsWith(QLatin1String("Revision")));
-        // No control of the content lies under a button of the frame (the revision pages put
-        // their hover prompt on the row of buttons, left of them).
-        QList<QRect> buttons;
-        for (const char* b : {"BackButton", "CButton", "NextButton"})
-            if (const BuiltControls::Entry* e = p->controls().find(QString::fromLatin1(b)))
-                buttons << e->widget->geometry();
-        for (const BuiltControls::Entry& e : p->controls().entries())
-            if (e.spec.kind != ControlKind::PushButton && e.spec.kind != ControlKind::Rectangle)
-                for (const QRect& b : buttons)
-                    QVERIFY2(!e.spec.box.intersects(b), qPrintable(name + "." + e.spec.name));
-        p->CButton.press();
-        QVERIFY(!isOpen(name));
+    const bool revision = isRevision(page);
+    const bool practice = N != 0 && !revision;
+    t.m1().N = N;
+    TutorialPage* p = nullptr;
+    if (practice) {
+        Window1& w = instance<Window1>();
+        w.PopupMenu2.setListIndex(isInequality(page) ? 1 : 0);
+        t.m1().w = formCode(page);
+        w.HelpButton_Action();
+        p = openPage(page);
+    } else {
+        p = showPage(page);
+    }
+    QVERIFY(p);
+    QCOMPARE(openPages(), QStringList{page});
+    QCOMPARE(p->objectName(), page);
+    QVERIFY(p->isVisible());
+    QCOMPARE(p->windowModality(), Qt::ApplicationModal);
+    QVERIFY(!(p->windowFlags() & Qt::WindowCloseButtonHint));
+    const PageShape* shape = shapeOf(page);
+    QVERIFY(shape);
+    QCOMPARE(p->content()->size(), QSize(revision ? 680 : 520, shape->height));
+    if (!revision)
+        QCOMPARE(p->windowTitle(), isInequality(page) ? QStringLiteral("Inequalities") : QStringLiteral("Pellumbrastine"));
+    const auto& entries = p->controls().entries();
+    QCOMPARE(std::count_if(entries.begin(), entries.end(),
+                           [](const BuiltControls::Entry& e) { return e.spec.kind != ControlKind::PushButton; }),
+             qsizetype(shape->controls));
+    QCOMPARE(p->content()->grab().toImage().pixel(p->content()->width() - 5, 2), QColor(shape->background).rgb());
+
+    // The opening rule.
+    const bool hasBack = !before(page).isEmpty(), hasNext = !after(page).isEmpty();
+    QCOMPARE(p->BackButton.exists(), hasBack);
+    QCOMPARE(p->NextButton.exists(), hasNext);
+    QCOMPARE(p->BackButton.visible(), hasBack && !practice);
+    QCOMPARE(p->NextButton.visible(), hasNext && !practice);
+    QVERIFY(p->CButton.visible());
+    QCOMPARE(p->CButton.isDefault(), practice);
+    QCOMPARE(p->CButton.isCancel(), !revision);
+    // No button takes the keyboard focus.
+    for (const PushButton* b : {&p->BackButton, &p->CButton, &p->NextButton})
+        if (b->exists())
+            QCOMPARE(b->button()->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!p->focusWidget() || !qobject_cast<QPushButton*>(p->focusWidget()));
+
+    // No control of the content lies under a button of the frame (the revision pages put their
+    // hover prompt on the row of buttons, left of them), and on the worked-example pages nothing
+    // but the buttons answers the mouse.
+    QList<QRect> buttons;
+    for (const PushButton* b : {&p->BackButton, &p->CButton, &p->NextButton})
+        if (b->exists())
+            buttons << b->widget()->geometry();
+    for (const BuiltControls::Entry& e : entries)
+        if (e.spec.kind != ControlKind::PushButton && e.spec.kind != ControlKind::Rectangle)
+            for (const QRect& b : buttons)
+                QVERIFY2(!e.spec.box.intersects(b), qPrintable(e.spec.name));
+    if (!revision) {
+        const QWidget* under = p->content()->childAt(60, 60);
+        QVERIFY(!under || qobject_cast<const QPushButton*>(under));
+    }
+
+    p->CButton.press();
+    QCOMPARE(openPages(), QStringList());
+}
+
+// Escape presses Close on every worked-example page; Return and Enter only once a question is
+// made, when Close is the default. The revision pages take neither key.
+void PagesTest::keysFollowTheOpeningRule()
+{
+    QFETCH(QString, page);
+    QFETCH(int, N);
+    const bool revision = isRevision(page);
+    t.m1().N = N;
+    TutorialPage* p = showPage(page);
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        if (!isOpen(page))
+            break;
+        press(p, key);
+        const bool closes = !revision && (key == Qt::Key_Escape || N != 0);
+        QVERIFY2(isOpen(page) != closes, qPrintable(QKeySequence(key).toString()));
+    }
+    QCOMPARE(openPages(), revision ? QStringList{page} : QStringList());
+}
+
+// A page closed and opened again shows its design afresh, with the buttons that the opening rule
+// gives it now.
+void PagesTest::builtAnewAtEveryOpening()
+{
+    QFETCH(QString, page);
+    QFETCH(int, N);
+    t.m1().N = N;
+    TutorialPage* p = showPage(page);
+    const QStringList fresh = snapshot(*p);
+    scribble(*p);
+    p->CButton.press();
+    QVERIFY(!isOpen(page));
+
+    t.m1().N = N ? 0 : 3;
+    p = showPage(page);
+    QCOMPARE(snapshot(*p), fresh);
+    if (!isRevision(page)) {
+        QCOMPARE(p->BackButton.visible(), N != 0);
+        QCOMPARE(p->NextButton.visible(), N != 0 && !after(page).isEmpty());
+        QCOMPARE(p->CButton.isDefault(), N == 0);
     }
 }
 
-void PagesTest::browsingButtons()
+void PagesTest::backAndNextLeadAlongTheChain_data()
 {
-    Window1& w = instance<Window1>();
-    w.RadioButton0.setValue(true);
-    w.PopupMenu1.setListIndex(1);   // Easy without fractions: the chain ends on page 1
-    TutorialPage* p = showPage(QStringLiteral("HelpWindow1"));
-    QVERIFY(p->BackButton.visible());
-    QVERIFY(!p->NextButton.visible());
-    QVERIFY(!p->CButton.isDefault());
-    p->CButton.press();
-
-    t.m1().N = 1;
-    p = showPage(QStringLiteral("HelpWindow1"));
-    QVERIFY(!p->BackButton.visible() && !p->NextButton.visible());
-    QVERIFY(p->CButton.isDefault());
-
-    // The last page has no Next at all.
-    t.m1().N = 0;
-    p = showPage(QStringLiteral("HelpWindow16"));
-    QVERIFY(p->BackButton.visible());
-    QVERIFY(!p->NextButton.exists());
-    // No button takes the keyboard focus.
-    QCOMPARE(p->BackButton.button()->focusPolicy(), Qt::NoFocus);
-    QVERIFY(!p->focusWidget() || !qobject_cast<QPushButton*>(p->focusWidget()));
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("target");
+    for (const QString& page : allPageNames()) {
+        if (!before(page).isEmpty())
+            QTest::addRow("%s, Back", qPrintable(page)) << page << "Back" << before(page);
+        if (!after(page).isEmpty())
+            QTest::addRow("%s, Next", qPrintable(page)) << page << "Next" << after(page);
+    }
 }
 
-void PagesTest::keysWhileBrowsingAndDuringPractice_data()
+// While browsing with no options, Back and Next close the page first and show their neighbour in
+// the chain alone; the neighbour's opposite button brings the page back, built anew.
+void PagesTest::backAndNextLeadAlongTheChain()
 {
+    QFETCH(QString, page);
+    QFETCH(QString, button);
+    QFETCH(QString, target);
+    const bool back = button == QLatin1String("Back");
+    TutorialPage* p = showPage(page);
+    const QStringList fresh = snapshot(*p);
+    scribble(*p);
+    (back ? p->BackButton : p->NextButton).press();
+    QCOMPARE(openPages(), QStringList{target});
+    TutorialPage* there = openPage(target);
+    PushButton home = back ? there->NextButton : there->BackButton;
+    QVERIFY(home.visible());
+    home.press();
+    QCOMPARE(openPages(), QStringList{page});
+    QCOMPARE(snapshot(*openPage(page)), fresh);
+}
+
+void PagesTest::inkReadsCleanly_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("everyStep");
+    for (const QString& page : allPageNames())
+        QTest::addRow("%s", qPrintable(page)) << page << false;
+    for (const char* page : {"Revision2", "Revision3", "Revision101", "Revision102"})
+        QTest::addRow("%s, every step shown", page) << QString::fromLatin1(page) << true;
+}
+
+// No inked pixel of one text overlaps or neighbours a pixel of another, but where the page's design
+// sets them so (listed above with the reason); every text stays inside the window and off the
+// buttons; every fraction and division bar spans the text under it.
+void PagesTest::inkReadsCleanly()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, everyStep);
+    TutorialPage* p = showPage(page);
+    if (everyStep)
+        showEveryStep(p);
+    QList<plbtest::InkFault> clashes = plbtest::textClashes(*p);
+    clashes.removeIf([&page](const plbtest::InkFault& f) { return touchingByDesign(page, f); });
+    QVERIFY2(clashes.isEmpty(), qPrintable(plbtest::describe(clashes)));
+    int bars = 0;
+    const QList<plbtest::InkFault> faults = plbtest::barFaults(*p, bars);
+    QVERIFY2(faults.isEmpty(), qPrintable(plbtest::describe(faults)));
+    if (!everyStep)
+        QCOMPARE(bars, shapeOf(page)->bars);
+}
+
+void PagesTest::buttonsFollowTheOptions_data()
+{
+    QTest::addColumn<QString>("options");
     QTest::addColumn<int>("N");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("closes");
-    QTest::newRow("browsing, Escape") << 0 << int(Qt::Key_Escape) << true;
-    QTest::newRow("browsing, Return") << 0 << int(Qt::Key_Return) << false;
-    QTest::newRow("practice, Escape") << 4 << int(Qt::Key_Escape) << true;
-    QTest::newRow("practice, Return") << 4 << int(Qt::Key_Return) << true;
-    QTest::newRow("practice, Enter") << 4 << int(Qt::Key_Enter) << true;
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("shows");   // "-": the button is hidden
+
+    // Page 1 ends the chain for Easy without fractions and leads to page 13 for Easy with them.
+    for (const char* tutorial : {"HelpWindow", "iHelpWin"}) {
+        auto p = [tutorial](const char* k) { return QString::fromLatin1(tutorial) + QLatin1String(k); };
+        const char* t = tutorial[0] == 'i' ? "inequalities" : "equations";
+        QTest::addRow("%s page 1, Easy without fractions", t) << "Easy without fractions" << 0 << p("1") << "Next" << "-";
+        QTest::addRow("%s page 1, Easy with fractions", t) << "Easy with fractions" << 0 << p("1") << "Next" << p("13");
+        QTest::addRow("%s page 1, Average without fractions", t) << "Average without fractions" << 0 << p("1") << "Next" << p("2");
+        QTest::addRow("%s page 4, Average without fractions", t) << "Average without fractions" << 0 << p("4") << "Next" << "-";
+        QTest::addRow("%s page 4, Average with fractions", t) << "Average with fractions" << 0 << p("4") << "Next" << p("13");
+        // Page 5a: No Decimal Coefficients passes over page 6, No Fractions as well ends here.
+        QTest::addRow("%s page 5a, types 2 and 3", t) << "Challenging, types 2 and 3" << 0 << p("5a") << "Next" << "-";
+        QTest::addRow("%s page 5a, type 2", t) << "Challenging, type 2" << 0 << p("5a") << "Next" << p("6a");
+        QTest::addRow("%s page 5a, type 3", t) << "Challenging, type 3" << 0 << p("5a") << "Next" << p("6");
+        // Page 6: No Fractions ends the chain, All Decimals Or Fractions starts it; the first wins.
+        QTest::addRow("%s page 6, type 3, Back", t) << "Challenging, type 3" << 0 << p("6") << "Back" << p("5a");
+        QTest::addRow("%s page 6, type 3, Next", t) << "Challenging, type 3" << 0 << p("6") << "Next" << "-";
+        QTest::addRow("%s page 6, type 5, Back", t) << "Challenging, type 5" << 0 << p("6") << "Back" << "-";
+        QTest::addRow("%s page 6, type 5, Next", t) << "Challenging, type 5" << 0 << p("6") << "Next" << p("6a");
+        QTest::addRow("%s page 6, types 3 and 5, Back", t) << "Challenging, type 3, type 5" << 0 << p("6") << "Back" << p("5a");
+        QTest::addRow("%s page 6, types 3 and 5, Next", t) << "Challenging, type 3, type 5" << 0 << p("6") << "Next" << "-";
+        QTest::addRow("%s page 6, type 2", t) << "Challenging, type 2" << 0 << p("6") << "Next" << p("6a");
+        // Page 6a: Back passes over page 6 as page 5a's Next does; All With Fractions starts here.
+        QTest::addRow("%s page 6a, type 2, Back", t) << "Challenging, type 2" << 0 << p("6a") << "Back" << p("5a");
+        QTest::addRow("%s page 6a, type 2, Next", t) << "Challenging, type 2" << 0 << p("6a") << "Next" << p("7");
+        QTest::addRow("%s page 6a, type 4, Back", t) << "Challenging, type 4" << 0 << p("6a") << "Back" << "-";
+        QTest::addRow("%s page 6a, type 4, Next", t) << "Challenging, type 4" << 0 << p("6a") << "Next" << p("7");
+        // Pages 7 and 7a read no option.
+        QTest::addRow("%s page 7, types 3 and 4", t) << "Challenging, type 3, type 4" << 0 << p("7") << "Next" << p("7a");
+        QTest::addRow("%s page 7, type 2, Back", t) << "Challenging, type 2" << 0 << p("7") << "Back" << p("6a");
+        QTest::addRow("%s page 7a, type 5", t) << "Challenging, type 5" << 0 << p("7a") << "Next" << p("8");
+        // Page 13's Back follows the level.
+        QTest::addRow("%s page 13, Easy, Back", t) << "Easy with fractions" << 0 << p("13") << "Back" << p("1");
+        QTest::addRow("%s page 13, Average, Back", t) << "Average without fractions" << 0 << p("13") << "Back" << p("4");
+        QTest::addRow("%s page 13, Challenging, Back", t) << "Challenging" << 0 << p("13") << "Back" << before(p("13"));
+        QTest::addRow("%s page 13, Easy, Next", t) << "Easy without fractions" << 0 << p("13") << "Next" << p("14");
+        // Once a question is made the options no longer matter: Close alone.
+        QTest::addRow("%s page 6, type 3, a question made", t) << "Challenging, type 3" << 1 << p("6") << "Back" << "-";
+        QTest::addRow("%s page 6a, type 4, a question made", t) << "Challenging, type 4" << 1 << p("6a") << "Next" << "-";
+    }
+    QTest::newRow("inequalities page 14, Easy, Back") << "Easy with fractions" << 0 << "iHelpWin14" << "Back" << "iHelpWin13";
+    QTest::newRow("inequalities page 16, type 5, Back") << "Challenging, type 5" << 0 << "iHelpWin16" << "Back" << "iHelpWin15";
+    QTest::newRow("inequalities page 7a, type 4, Next") << "Challenging, type 4" << 0 << "iHelpWin7a" << "Next" << "iHelpWin8";
 }
 
-void PagesTest::keysWhileBrowsingAndDuringPractice()
+// A button shows or hides by the options the page reads as it opens; pressed, it closes its page
+// and shows the one it leads to, alone.
+void PagesTest::buttonsFollowTheOptions()
 {
+    QFETCH(QString, options);
     QFETCH(int, N);
-    QFETCH(int, key);
-    QFETCH(bool, closes);
+    QFETCH(QString, page);
+    QFETCH(QString, button);
+    QFETCH(QString, shows);
+    chooseOptions(options, isInequality(page));
     t.m1().N = N;
-    TutorialPage* p = showPage(QStringLiteral("HelpWindow3"));
-    press(p, key);
-    QCOMPARE(isOpen(QStringLiteral("HelpWindow3")), !closes);
-    // Nothing else opens.
-    QVERIFY(!isOpen(QStringLiteral("HelpWindow2")) && !isOpen(QStringLiteral("HelpWindow4")));
+    TutorialPage* p = showPage(page);
+    QVERIFY(p);
+    PushButton b = button == QLatin1String("Back") ? p->BackButton : p->NextButton;
+    QCOMPARE(p->CButton.isDefault(), N != 0);
+    if (shows == QLatin1String("-")) {
+        QVERIFY(!b.visible());
+        return;
+    }
+    QVERIFY(b.visible());
+    b.press();
+    QCOMPARE(openPages(), QStringList{shows});
 }
 
-void PagesTest::nextAndBackRebuildThePages()
+// The options change between visits (as after closing the tutorial): page 1 decides anew.
+void PagesTest::optionsAreReadAtEveryOpening()
 {
     TutorialPage* p = showPage(QStringLiteral("HelpWindow1"));
     QVERIFY(p->NextButton.visible());
     p->NextButton.press();
-    QVERIFY(!isOpen(QStringLiteral("HelpWindow1")));
-    TutorialPage* two = openPage(QStringLiteral("HelpWindow2"));
-    QVERIFY(two && two->BackButton.visible());
-
-    // The options change between visits (as after closing the tutorial): page 1 decides anew.
-    Window1& w = instance<Window1>();
-    w.RadioButton0.setValue(true);
-    w.PopupMenu1.setListIndex(1);
-    two->BackButton.press();
-    QVERIFY(!isOpen(QStringLiteral("HelpWindow2")));
+    chooseOptions(QStringLiteral("Easy without fractions"), false);
+    openPage(QStringLiteral("HelpWindow2"))->BackButton.press();
     p = openPage(QStringLiteral("HelpWindow1"));
-    QVERIFY(p && !p->NextButton.visible());
+    QVERIFY(p && p->BackButton.visible() && !p->NextButton.visible());
+}
 
-    // Back from page 1 leaves the worked-example pages for the last revision page.
-    p->BackButton.press();
-    QVERIFY(isOpen(QStringLiteral("Revision3")));
+void PagesTest::nextWalksToTheEndOfTheChosenChain_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    const std::pair<const char*, const char*> ends[] = {
+        {"no level", "16"},
+        {"Easy with fractions", "16"},
+        {"Easy without fractions", "1"},
+        {"Average with fractions", "16"},
+        {"Average without fractions", "4"},
+        {"Challenging", "16"},
+        {"Challenging, type 2", "16"},
+        {"Challenging, type 3", "6"},
+        {"Challenging, types 2 and 3", "5a"},
+        {"Challenging, type 4", "16"},
+        {"Challenging, type 5", "16"},
+    };
+    for (const auto& [options, last] : ends) {
+        QTest::addRow("equations, %s", options) << options << "Revision" << QStringLiteral("HelpWindow%1").arg(last);
+        QTest::addRow("inequalities, %s", options) << options << "Revision101" << QStringLiteral("iHelpWin%1").arg(last);
+    }
+}
+
+// From the first revision page, Next after Next: each press closes one page and shows the next
+// alone, no page comes twice, and the walk ends where the chosen chain ends, on a page that still
+// offers Back.
+void PagesTest::nextWalksToTheEndOfTheChosenChain()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    chooseOptions(options, isInequality(first));
+    QStringList walk{first};
+    TutorialPage* p = showPage(first);
+    while (p->NextButton.visible()) {
+        p->NextButton.press();
+        const QStringList open = openPages();
+        QVERIFY2(open.size() == 1, qPrintable(walk.join(' ') + " then " + open.join(' ')));
+        QVERIFY2(!walk.contains(open[0]), qPrintable(walk.join(' ') + " again " + open[0]));
+        walk << open[0];
+        p = openPage(open[0]);
+    }
+    QCOMPARE(walk.last(), last);
+    QVERIFY(p->BackButton.visible());
 }
 
 void PagesTest::helpButtonOpensThePageAndRecordsHelp_data()
@@ -240,154 +632,130 @@ void PagesTest::helpButtonOpensThePageAndRecordsHelp()
     t.m1().w = w;
     t.m1().Helpmarks = 3;
     win.HelpButton_Action();
-    QVERIFY(isOpen(page));
-    int openPages = 0;
-    for (const QString& name : allPageNames())
-        openPages += isOpen(name);
-    QCOMPARE(openPages, 1);
+    QCOMPARE(openPages(), QStringList{page});
     QCOMPARE(t.m1().HelpUse, N == 0 ? 0 : 1);
     QCOMPARE(t.m1().Helpmarks, N == 0 ? 0 : 3);
-    if (N != 0 && !page.startsWith(QLatin1String("Revision")))
+    if (N != 0 && !isRevision(page))
         QVERIFY(openPage(page)->CButton.isDefault());
 }
 
-void PagesTest::openHandlerFillsAText()
-{
-    PageDefinition d;
-    d.name = QStringLiteral("HelpWindow4a");
-    d.controls([] { return std::vector<ControlSpec>{staticText("Note", 10, 10, 100, 16, "design")}; })
-        .on(QStringLiteral("Note_Open"), [](TutorialPage& p) { p.text(QStringLiteral("Note")).setText(QStringLiteral("opened")); });
-    auto& w = static_cast<TutorialPage&>(WindowRegistry::instance(QStringLiteral("Fixture"), [d] { return new TutorialPage(d); }));
-    QCOMPARE(w.text(QStringLiteral("Note")).text(), QStringLiteral("opened"));
-}
-
-void PagesTest::firstPagesInBothStates_data()
-{
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<int>("N");
-    for (const char* page : {"HelpWindow1", "HelpWindow2", "HelpWindow3", "HelpWindow4", "HelpWindow4a",
-                             "HelpWindow5", "HelpWindow5a"})
-        for (int N : {0, 1})
-            QTest::addRow("%s, %s", page, N ? "a question made" : "browsing") << QString::fromLatin1(page) << N;
-}
-
-// Browsing with no level offers Back, Close and Next; once a question is made, Close alone.
-void PagesTest::firstPagesInBothStates()
-{
-    QFETCH(QString, page);
-    QFETCH(int, N);
-    t.m1().N = N;
-    TutorialPage* p = showPage(page);
-    QVERIFY(p->controls().entries().size() > 30);   // the worked examples are there
-    QCOMPARE(p->BackButton.visible(), N == 0);
-    QCOMPARE(p->NextButton.visible(), N == 0);
-    QVERIFY(p->CButton.visible());
-    QCOMPARE(p->CButton.isDefault(), N != 0);
-    // Nothing on the page but its buttons answers the mouse.
-    const QWidget* under = p->content()->childAt(60, 60);
-    QVERIFY(!under || qobject_cast<const QPushButton*>(under));
-}
-
-void PagesTest::decimalAnswerFollowsTheLocale_data()
+void PagesTest::keyInHintsFollowTheSeparator_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("answer");
-    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "a  =  10.5   (Answer)";
-    QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << "a  =  10,5   (Answer)";
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    const QLocale point(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    for (const char* page : {"HelpWindow10", "iHelpWin10", "HelpWindow11", "iHelpWin11"}) {
+        const bool ten = QByteArray(page).endsWith("10");
+        QTest::addRow("%s, Method 1, point", page) << point << page << "StaticText89" << (ten ? "[Key in as 0.5.]" : "[Key in as 0.25.]");
+        QTest::addRow("%s, Method 1, comma", page) << comma << page << "StaticText89" << (ten ? "[Key in as 0,5.]" : "[Key in as 0,25.]");
+        QTest::addRow("%s, Method 2, point", page) << point << page << "StaticText74" << "[Key in as 0.5.]";
+        QTest::addRow("%s, Method 2, comma", page) << comma << page << "StaticText74" << "[Key in as 0,5.]";
+    }
+    QTest::newRow("HelpWindow4a, answer, point") << point << "HelpWindow4a" << "StaticText21" << "a  =  10.5   (Answer)";
+    QTest::newRow("HelpWindow4a, answer, comma") << comma << "HelpWindow4a" << "StaticText21" << "a  =  10,5   (Answer)";
+    QTest::newRow("HelpWindow4a, whole answer") << comma << "HelpWindow4a" << "StaticText43" << "a  =  – 8    (Answer)";
+    QTest::newRow("iHelpWin15 keeps its full stop") << comma << "iHelpWin15" << "StaticText43" << "a < 22.5   (Answer)";
 }
 
-void PagesTest::decimalAnswerFollowsTheLocale()
+// The notes that tell how to key in a decimal answer, and a worked decimal answer, use the
+// separator the practice window takes as it opens, without the line break of their design text;
+// they write it again when the page is built anew. Other worked decimals stay as written.
+void PagesTest::keyInHintsFollowTheSeparator()
 {
     QFETCH(QLocale, locale);
-    QFETCH(QString, answer);
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
     QLocale::setDefault(locale);
-    instance<Window1>();   // sets the separator as it opens
-    TutorialPage* p = showPage(QStringLiteral("HelpWindow4a"));
-    QCOMPARE(p->text(QStringLiteral("StaticText21")).text(), answer);
-    // Again after leaving the page and coming back.
+    instance<Window1>();   // takes the separator as it opens
+    TutorialPage* p = showPage(page);
+    QCOMPARE(p->text(control).text(), text);
     p->NextButton.press();
-    openPage(QStringLiteral("HelpWindow5"))->BackButton.press();
-    QCOMPARE(openPage(QStringLiteral("HelpWindow4a"))->text(QStringLiteral("StaticText21")).text(), answer);
-    QCOMPARE(openPage(QStringLiteral("HelpWindow4a"))->text(QStringLiteral("StaticText43")).text(), QStringLiteral("a  =  – 8    (Answer)"));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    openPage(after(page))->BackButton.press();
+    QCOMPARE(openPage(page)->text(control).text(), text);
 }
 
-void PagesTest::pointerFindsTheTextWhoseBoxHoldsIt_data()
+void PagesTest::textsAsWritten_data()
 {
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QString>("found");
-    QTest::newRow("inside Left") << QPoint(30, 18) << "Left";
-    QTest::newRow("last pixel of Left") << QPoint(49, 18) << "Left";
-    QTest::newRow("first pixel of Right") << QPoint(50, 18) << "Right";
-    QTest::newRow("Left's overhang is Right's box") << QPoint(53, 18) << "Right";
-    QTest::newRow("Right's overhang left of its box") << QPoint(46, 18) << "Left";
-    QTest::newRow("below both boxes") << QPoint(30, 28) << "";
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");   // "*": any text of the page
+    QTest::addColumn<QString>("text");
+    // Notes that taught something wrong or were misspelt read as corrected; their neighbours that
+    // were right stay as they were.
+    QTest::newRow("iHelpWin3, Add 4x to") << "iHelpWin3" << "StaticText1"
+                                          << "[Add 4x  to each side, to remove (–4x) from the right side.]\r";
+    QTest::newRow("iHelpWin4, Subtract 18") << "iHelpWin4" << "StaticText30"
+                                            << "[Subtract 18 from each side, to remove 18 from the left side.]\r";
+    QTest::newRow("iHelpWin4, Add 9a stays") << "iHelpWin4" << "StaticText50"
+                                             << "[Add 9a to each side, to remove (–9a) from the right side.]\r";
+    QTest::newRow("iHelpWin5a, Example 14") << "iHelpWin5a" << "StaticText23"
+                                            << "[Subtract 12a from each side, to remove 12a from the right side.]\r";
+    QTest::newRow("iHelpWin5a, Example 15") << "iHelpWin5a" << "StaticText37"
+                                            << "[Subtract 9a from each side, to remove 9a from the right side.]\r";
+    // The second example of page 7a multiplies by 24, a common multiple but not the lowest.
+    for (const char* page : {"HelpWindow7a", "iHelpWin7a"}) {
+        QTest::addRow("%s, common multiple", page) << page << "StaticText58"
+                                                   << "[Multiply each side by 24, a common multiple of the denominators.]\r";
+        QTest::addRow("%s, Subtract 20", page) << page << "StaticText59"
+                                               << "[Subtract 20 from each side, to remove 20 from the left side.]\r";
+    }
+    QTest::newRow("iHelpWin7a, 15 is the LCM") << "iHelpWin7a" << "StaticText41"
+                                               << "[Multiply each side by 15, the LCM of the denominators.]\r";
+    QTest::newRow("HelpWindow12, Add 12") << "HelpWindow12" << "StaticText45"
+                                          << "[Add 12 to each side, to remove (–12) from the left side.]\r";
+    // Each page of the middle of the chain heads its first example.
+    const std::pair<const char*, const char*> headings[] = {
+        {"HelpWindow8", "Example 24"}, {"HelpWindow9", "Example 25"}, {"HelpWindow9a", "Example 26"},
+        {"HelpWindow9b", "Example 28"}, {"HelpWindow10", "Example 30"}, {"HelpWindow11", "Example 31"},
+    };
+    for (const auto& [page, heading] : headings)
+        QTest::addRow("%s, %s", page, heading) << page << "*" << heading;
 }
 
-// The pointer moving and clicking as a pupil's would, through the window.
-void PagesTest::pointerFindsTheTextWhoseBoxHoldsIt()
+void PagesTest::textsAsWritten()
 {
-    QFETCH(QPoint, at);
-    QFETCH(QString, found);
-    HoverPage& p = openFixture();
-    QVERIFY(QTest::qWaitForWindowExposed(&p));
-    QWindow* window = p.windowHandle();
-    const QPoint inWindow = p.content()->mapTo(&p, at);
-    QTest::mouseMove(window, p.content()->mapTo(&p, QPoint(300, 300)));
-    p.log.clear();
-    QTest::mouseMove(window, inWindow);
-    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow);
-    if (found.isEmpty()) {
-        QCOMPARE(p.log, QStringList());
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    TutorialPage* p = showPage(page);
+    if (control != QLatin1String("*")) {
+        QCOMPARE(p->text(control).text(), text);
         return;
     }
-    const QPoint local = at - (found == QLatin1String("Left") ? QPoint(10, 10) : QPoint(50, 10));
-    QCOMPARE(p.log, (QStringList{"enter " + found, QStringLiteral("down %1 %2,%3").arg(found).arg(local.x()).arg(local.y())}));
+    const auto& entries = p->controls().entries();
+    QVERIFY2(std::any_of(entries.begin(), entries.end(),
+                         [&text](const BuiltControls::Entry& e) {
+                             const auto* t = qobject_cast<const TextLabel*>(e.widget);
+                             return t && t->text() == text;
+                         }),
+             qPrintable(text));
 }
 
-void PagesTest::textOverAnotherIsNotClipped()
+void PagesTest::buttonRowsThatStandApart_data()
 {
-    HoverPage& p = openFixture();
-    QWidget* term = p.text(QStringLiteral("Term")).widget();
-    QWidget* step = p.text(QStringLiteral("Step")).widget();
-    QCOMPARE(term->parentWidget(), p.content());
-    // Drawn above its line, and placed in window coordinates.
-    QVERIFY(p.content()->children().indexOf(term) > p.content()->children().indexOf(step));
-    QCOMPARE(qobject_cast<TextLabel*>(term)->designBox(), QRect(52, 40, 20, 11));
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QRect>("back");
+    QTest::addColumn<QRect>("close");
+    QTest::addColumn<QRect>("next");   // empty: the page has no Next
+    QTest::newRow("HelpWindow14") << "HelpWindow14" << QRect(323, 406, 52, 18) << QRect(382, 406, 52, 18)
+                                  << QRect(441, 406, 52, 18);
+    QTest::newRow("HelpWindow16") << "HelpWindow16" << QRect(323, 406, 52, 18) << QRect(382, 406, 52, 18) << QRect();
 }
 
-void PagesTest::trailingBlanksNeverWrap()
+void PagesTest::buttonRowsThatStandApart()
 {
-    HoverPage& p = openFixture();
-    const auto lines = p.text(QStringLiteral("Nine")).label()->layoutLines();
-    QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines[0].text, QStringLiteral(" 9 "));
-    // A trailing carriage return opens a last line that shows nothing and moves nothing.
-    TextLabel probe(QRect(0, 0, 178, 17), nullptr);
-    probe.setMultiline(true);
-    probe.setText(QStringLiteral("Solve  3x + 8 = 14\r"));
-    const auto two = probe.layoutLines();
-    QCOMPARE(two.size(), 2);
-    QCOMPARE(two[1].text, QString());
-    QCOMPARE(two[0].baseline, designAscent(12));
-}
-
-void PagesTest::rowsBecomeControls()
-{
-    const std::vector<ControlSpec> specs = pagerows::example::controls(FixtureRows);
-    QCOMPARE(specs.size(), std::size(FixtureRows));
-    const ControlSpec& term = specs[3];
-    QCOMPARE(term.text, QStringLiteral("– 8"));
-    QCOMPARE(term.parent, QStringLiteral("Step"));
-    QCOMPARE(term.font.family, QStringLiteral("Helvetica"));
-    QCOMPARE(term.textColor, QColor(0xEF, 0x1F, 0x1D));
-    QVERIFY(specs[4].font.bold && specs[4].multiline && specs[4].font.size == 10);
-    QVERIFY(!specs[0].multiline);
-    const ControlSpec& bar = specs[5];
-    QCOMPARE(bar.kind, ControlKind::Line);
-    QCOMPARE(bar.from, QPoint(10, 90));
-    QCOMPARE(bar.to, QPoint(23, 90));
-    QCOMPARE(bar.borderColor, QColor(0xEF, 0x1F, 0x1D));
+    QFETCH(QString, page);
+    QFETCH(QRect, back);
+    QFETCH(QRect, close);
+    QFETCH(QRect, next);
+    TutorialPage* p = showPage(page);
+    QCOMPARE(p->BackButton.widget()->geometry(), back);
+    QCOMPARE(p->CButton.widget()->geometry(), close);
+    if (!next.isNull())
+        QCOMPARE(p->NextButton.widget()->geometry(), next);
 }
 
 QTEST_MAIN(PagesTest)
