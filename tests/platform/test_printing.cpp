@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "platform/qtservices.h"
+#include "programoutput.h"
 
 class PrintingTest : public QObject {
     Q_OBJECT
@@ -102,15 +102,6 @@ void PrintingTest::jobThatCannotStartIsNoJob()
 
 namespace {
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // Answers the page-setup dialog as soon as it is up: landscape and accepted, or cancelled.
 void answerPageSetup(bool landscape, bool accept, bool& seen)
 {
@@ -157,7 +148,7 @@ void PrintingTest::pageSetupIsQtsDialogAndItsChoiceReachesThePrintedPage()
     job->graphics().drawString(QStringLiteral("Landscape"), 10, 20);
     job->finish();
     job.reset();
-    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    const QString info = plbtest::programOutput(QStringLiteral("pdfinfo"), {path});
     QVERIFY(paper.width() > paper.height());
     const QString size = QStringLiteral("Page size:\\s+%1 x %2 pts").arg(qRound(paper.width())).arg(qRound(paper.height()));
     QVERIFY2(info.contains(QRegularExpression(size)), qPrintable(info));

@@ -2,26 +2,17 @@
 // button to a PDF file, read back as text with pdftotext (poppler-utils).
 
 #include <QFontDatabase>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/module1.h"
 #include "platform/window.h"
+#include "programoutput.h"
 #include "practice/window1.h"
 #include "testcontext.h"
 
 namespace {
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QString simplified(const QString& s)
 {
@@ -103,7 +94,7 @@ void ReportPdfTest::fullSessionPrintsEveryQuestion()
         QFile::copy(path, qEnvironmentVariable("PLB_KEEP_PDF"));
 
     QCOMPARE(m.flag2, 1);
-    const QString text = simplified(run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
+    const QString text = simplified(plbtest::programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
     QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
     QVERIFY(text.contains(QStringLiteral("Name: Zoë Kowalska")));
     QVERIFY(text.contains(QStringLiteral("Class: 8C")));
@@ -117,11 +108,11 @@ void ReportPdfTest::fullSessionPrintsEveryQuestion()
     // The marks print in the Dingbats face, whose own character map reads its tick and cross
     // back as "3" and "7".
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Note: [\u27133] = correct; [\u27177] = wrong\\."))));
-    const QString fonts = run(QStringLiteral("pdffonts"), {path});
+    const QString fonts = plbtest::programOutput(QStringLiteral("pdffonts"), {path});
     QVERIFY2(fonts.contains(QStringLiteral("D050000L")), qPrintable(fonts));
 
     // On the page of the stored setup: A4 landscape.
-    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    const QString info = plbtest::programOutput(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts"))), qPrintable(info));
     // 523 points of printable height: 19 rows on page one, 20 on each further page.
     const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();

@@ -1,12 +1,12 @@
 #include <QEnterEvent>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/app.h"
 #include "platform/qtservices.h"
 #include "practice/window1.h"
+#include "programoutput.h"
 #include "testcontext.h"
 #include "twoplayer/twoplayerreport.h"
 #include "twoplayer/twoplayerrules.h"
@@ -369,11 +369,10 @@ void TwoPlayerReportTest::printsARealPdf()
     printTwoPlayerReport(*job, t.m1(), one, two, false);
     job->finish();
 
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    QVERIFY2(pdftotext.waitForFinished(20000), "pdftotext (poppler-utils) did not run");
     // The text as read back, blanks left out (the reader spaces narrow glyphs as it likes).
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QLatin1Char(' '));
+    const QString text = plbtest::programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                             .remove(QLatin1Char(' '));
+    QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) read nothing");
     QVERIFY(text.contains(QStringLiteral("Name:Ann")));
     QVERIFY(text.contains(QStringLiteral("Name:Ben")));
     QVERIFY(text.contains(QStringLiteral("Class:7C")));
