@@ -20,12 +20,6 @@ WindowDesign QuitDialogBox::design() const
     return WindowDesign(QStringLiteral("Pellumbrastine"), 300, 86).dialog();
 }
 
-void QuitDialogBox::bindEvents(Bindings& b)
-{
-    PLB_BIND(b, Quit1_Action);
-    PLB_BIND(b, DonQuitButton_Action);
-    PLB_BIND(b, Event_Paint);
-}
 
 void QuitDialogBox::Quit1_Action()
 {
@@ -50,12 +44,6 @@ void QuitDialogBox::Event_Paint(Graphics& g)
 
 // ---- QuitDialogBox2 ---------------------------------------------------------------------------
 
-void QuitDialogBox2::bindEvents(Bindings& b)
-{
-    QuitDialogBox::bindEvents(b);
-    PLB_BIND(b, DonQuitButton_Action);
-    PLB_BIND(b, Event_Open);
-}
 
 void QuitDialogBox2::DonQuitButton_Action()
 {
@@ -112,13 +100,6 @@ WindowDesign InfoBox::design() const
     return WindowDesign(QStringLiteral("Pellumbrastine"), 640, 480).dialog().colour(QColor(163, 244, 255));
 }
 
-void InfoBox::bindEvents(Bindings& b)
-{
-    PLB_BIND(b, AboutOKButton_Action);
-    PLB_BIND(b, Event_Close);
-    PLB_BIND(b, Event_MouseDown);
-    PLB_BIND(b, Event_Open);
-}
 
 void InfoBox::controlsBuilt(const BuiltControls&)
 {
@@ -182,14 +163,6 @@ WindowDesign AboutBox::design() const
     return WindowDesign(QString(), 388, 328).dialog().colour(QColor(140, 255, 239));
 }
 
-void AboutBox::bindEvents(Bindings& b)
-{
-    PLB_BIND(b, PushButton1_Action);
-    PLB_BIND(b, StaticText2_MouseUp);
-    PLB_BIND(b, StaticText2_MouseExit);
-    PLB_BIND(b, StaticText2_MouseEnter);
-    PLB_BIND(b, StaticText2_MouseDown);
-}
 
 void AboutBox::PushButton1_Action()
 {

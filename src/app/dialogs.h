@@ -26,13 +26,13 @@ public:
     PLB_CONTROL(StaticText, QuitDialogText, staticText(46, 5, 209, 37, QStringLiteral("Are you sure you want to Quit?\r")).fontOf(System, 12));
     PLB_CONTROL(StaticText, StaticText1, staticText(46, 32, 255, 24, QStringLiteral("Don't quit if you want your results printed.\r")).fontOf(System, 10).multi());
 
+public slots:
     void Quit1_Action();
     void DonQuitButton_Action();
     void Event_Paint(plb::Graphics& g);
 
 protected:
     plb::WindowDesign design() const override;
-    void bindEvents(plb::Bindings& b) override;
 };
 
 // The same question, opened by every refused close of the practice window, by the Quit button
@@ -40,12 +40,9 @@ protected:
 // print only while there are questions and no printed report.
 class QuitDialogBox2 : public QuitDialogBox {
     Q_OBJECT
-public:
+public slots:
     void DonQuitButton_Action();
     void Event_Open();
-
-protected:
-    void bindEvents(plb::Bindings& b) override;
 };
 
 class InfoBox : public plb::Window {
@@ -59,16 +56,17 @@ public:
     PLB_CONTROL(PushButton, AboutOKButton, pushButton(558, 448, 60, 20, QStringLiteral("OK")).fontOf(System, 12).defaultButton().cancelButton());
     PLB_CONTROL(StaticText, StaticText2, staticText(222, 7, 190, 26, QStringLiteral("Pellumbrastine")).fontOf(System, 16).centred().multi().colour(palette::Blue));
 
+public slots:
     void AboutOKButton_Action();
     void Event_Close();
     bool Event_MouseDown(int x, int y);
     void Event_Open();
 
+public:
     static QString informationText();
 
 protected:
     plb::WindowDesign design() const override;
-    void bindEvents(plb::Bindings& b) override;
     void controlsBuilt(const plb::BuiltControls& c) override;
 };
 
@@ -83,6 +81,7 @@ public:
     PLB_CONTROL(StaticText, StaticText2, staticText(125, 246, 143, 17, QString::fromLatin1(MakerAddress)).fontOf(System, 10).centred().underline().colour(0, 0, 255));
     PLB_CONTROL(StaticText, StaticText4, staticText(121, 100, 143, 23, QStringLiteral("Version 3.1")).fontOf(Helvetica, 11).centred().colour(0, 0, 255));
 
+public slots:
     void PushButton1_Action();
     void StaticText2_MouseUp(int x, int y);
     void StaticText2_MouseExit();
@@ -91,5 +90,4 @@ public:
 
 protected:
     plb::WindowDesign design() const override;
-    void bindEvents(plb::Bindings& b) override;
 };

@@ -35,32 +35,6 @@ WindowDesign MainHelp::design() const
     return WindowDesign(QStringLiteral("Pellumbrastine Help"), 600, 450);
 }
 
-void MainHelp::bindEvents(Bindings& b)
-{
-    PLB_BIND(b, PushButton1_Action);
-    PLB_BIND(b, RadioButton1_MouseExit);
-    PLB_BIND(b, RadioButton1_MouseEnter);
-    PLB_BIND(b, RadioButton1_Action);
-    PLB_BIND(b, RadioButton2_MouseExit);
-    PLB_BIND(b, RadioButton2_MouseEnter);
-    PLB_BIND(b, RadioButton2_Action);
-    PLB_BIND(b, CheckBox1_MouseExit);
-    PLB_BIND(b, CheckBox1_MouseEnter);
-    PLB_BIND(b, CheckBox1_Action);
-    PLB_BIND(b, CheckBox2_Action);
-    PLB_BIND(b, CheckBox2_MouseEnter);
-    PLB_BIND(b, CheckBox2_MouseExit);
-    PLB_BIND(b, CheckBox3_Action);
-    PLB_BIND(b, CheckBox3_MouseEnter);
-    PLB_BIND(b, CheckBox3_MouseExit);
-    PLB_BIND(b, CheckBox4_Action);
-    PLB_BIND(b, CheckBox4_MouseEnter);
-    PLB_BIND(b, CheckBox4_MouseExit);
-    PLB_BIND(b, CheckBox5_MouseExit);
-    PLB_BIND(b, CheckBox5_MouseEnter);
-    PLB_BIND(b, CheckBox5_Action);
-    PLB_BIND(b, RadioButton0_Action);
-}
 
 // ---- The option panel: read the controls, apply a rule, write back what changed ----------------
 

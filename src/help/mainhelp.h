@@ -59,6 +59,7 @@ public:
     PLB_CONTROL(ImageWell, Image40, picture(463, 255, "bomb"));
     PLB_CONTROL(RadioButton, RadioButton0, onTab(radioButton(64, 154, 18, 18), Practice));
 
+public slots:
     // ---- Handlers -------------------------------------------------------------------------
     void PushButton1_Action();
     void RadioButton0_Action();
@@ -84,12 +85,13 @@ public:
     void CheckBox4_MouseExit();
     void CheckBox5_MouseExit();
 
+public:
+
     // The option panel's controls, for its rules.
     OptionPanelControls optionPanel() const;
 
 protected:
     plb::WindowDesign design() const override;
-    void bindEvents(plb::Bindings& b) override;
 
 private:
     // Every control but the Close button and the tab panel lies on one of the tabs.

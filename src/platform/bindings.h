@@ -1,14 +1,15 @@
 #pragma once
-// Event handlers bound by name: a window registers its handler methods under their own names
-// ("StartButton_Action", "Answer1_KeyDown", "Event_Open"), and the builder connects each control
-// event to the handler named after the control and the event.
+// Event handlers bound by name: a window's handler methods are its slots, bound under their own
+// names ("StartButton_Action", "Answer1_KeyDown", "Event_Open"), and the builder connects each
+// control event to the handler named after the control and the event. Handlers made at run time
+// (a page's handlers from its table) are bound by name with bind().
 
 #include <QHash>
+#include <QMetaObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <type_traits>
 #include <variant>
 
 namespace plb {
@@ -27,20 +28,9 @@ using Handler = std::variant<PlainHandler, KeyHandler, PointHandler, PointQueryH
 
 class Bindings {
 public:
-    template <class W> void bind(const QString& name, W* w, void (W::*f)())
-    { handlers_.insert(name, PlainHandler([w, f] { (w->*f)(); })); }
-    template <class W> void bind(const QString& name, W* w, bool (W::*f)(const QString&))
-    { handlers_.insert(name, KeyHandler([w, f](const QString& k) { return (w->*f)(k); })); }
-    template <class W> void bind(const QString& name, W* w, void (W::*f)(int, int))
-    { handlers_.insert(name, PointHandler([w, f](int x, int y) { (w->*f)(x, y); })); }
-    template <class W> void bind(const QString& name, W* w, bool (W::*f)(int, int))
-    { handlers_.insert(name, PointQueryHandler([w, f](int x, int y) { return (w->*f)(x, y); })); }
-    template <class W> void bind(const QString& name, W* w, void (W::*f)(Graphics&))
-    { handlers_.insert(name, PaintHandler([w, f](Graphics& g) { (w->*f)(g); })); }
-    template <class W> void bind(const QString& name, W* w, bool (W::*f)(bool))
-    { handlers_.insert(name, CloseQueryHandler([w, f](bool q) { return (w->*f)(q); })); }
-
     void bind(const QString& name, Handler h) { handlers_.insert(name, std::move(h)); }
+    // Takes back a handler bound earlier: for an event the window turns out not to have.
+    void unbind(const QString& name) { handlers_.remove(name); }
 
     // The handler of that name with that signature, or nullptr; a handler of another signature
     // is a mistake in the window and stops the program.
@@ -74,8 +64,9 @@ private:
     QSet<QString> used_;
 };
 
-} // namespace plb
+// Binds every slot that the object's class declares, below `base` in its class chain, as the
+// handler of its own name ("StartButton_Action", "Answer1_KeyDown", "Event_Open"), of the kind
+// its signature gives. A slot of any other signature is a mistake and stops the program.
+void bindSlots(QObject* object, const QMetaObject& base, Bindings& b);
 
-// Binds a handler method under its own name: PLB_BIND(b, StartButton_Action).
-#define PLB_BIND(b, method) \
-    (b).bind(QStringLiteral(#method), this, &std::remove_pointer_t<decltype(this)>::method)
+} // namespace plb

@@ -103,6 +103,7 @@ void Window::build()
     if (d.modal)
         setWindowModality(Qt::ApplicationModal);
 
+    bindSlots(this, Window::staticMetaObject, bindings_);
     bindEvents(bindings_);
     std::vector<ControlSpec> table;
     table.reserve(declared_.size());

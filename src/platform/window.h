@@ -80,7 +80,8 @@ protected:
     // Controls given as a table (pages made from data); they are made after the declared ones
     // and found by name through controls().
     virtual std::vector<ControlSpec> controlTable() const { return {}; }
-    // Registers the window's handlers by name (PLB_BIND).
+    // Binds handlers made at run time by name; the handlers that are slots of the window's class
+    // are bound before it.
     virtual void bindEvents(Bindings&) {}
     // Runs once every control exists and every declared handle is set, before the Open events.
     virtual void controlsBuilt(const BuiltControls&) {}

@@ -56,59 +56,6 @@ WindowDesign Window1::design() const
     return WindowDesign(QStringLiteral("Pellumbrastine"), 733, 550).withMenuBar().picture(QStringLiteral("PlbBack45"));
 }
 
-void Window1::bindEvents(Bindings& b)
-{
-    PLB_BIND(b, Canvas2_Paint);
-    PLB_BIND(b, PopupMenu2_Change);
-    PLB_BIND(b, NameField_TextChange);
-    PLB_BIND(b, DateField_Open);
-    PLB_BIND(b, RadioButton0_Action);
-    PLB_BIND(b, RadioButton0_MouseEnter);
-    PLB_BIND(b, RadioButton0_MouseExit);
-    PLB_BIND(b, RadioButton1_Action);
-    PLB_BIND(b, RadioButton1_MouseEnter);
-    PLB_BIND(b, RadioButton1_MouseExit);
-    PLB_BIND(b, RadioButton2_Action);
-    PLB_BIND(b, RadioButton2_MouseEnter);
-    PLB_BIND(b, RadioButton2_MouseExit);
-    PLB_BIND(b, StartButton_MouseEnter);
-    PLB_BIND(b, StartButton_MouseExit);
-    PLB_BIND(b, StartButton_Action);
-    PLB_BIND(b, PushButton1_Action);
-    PLB_BIND(b, PushButton1_MouseEnter);
-    PLB_BIND(b, PushButton1_MouseExit);
-    PLB_BIND(b, CheckBox1_Action);
-    PLB_BIND(b, CheckBox1_MouseEnter);
-    PLB_BIND(b, CheckBox1_MouseExit);
-    PLB_BIND(b, CheckBox2_Action);
-    PLB_BIND(b, CheckBox2_MouseEnter);
-    PLB_BIND(b, CheckBox2_MouseExit);
-    PLB_BIND(b, CheckBox3_Action);
-    PLB_BIND(b, CheckBox3_MouseEnter);
-    PLB_BIND(b, CheckBox3_MouseExit);
-    PLB_BIND(b, CheckBox4_Action);
-    PLB_BIND(b, CheckBox4_MouseEnter);
-    PLB_BIND(b, CheckBox4_MouseExit);
-    PLB_BIND(b, CheckBox5_Action);
-    PLB_BIND(b, CheckBox5_MouseEnter);
-    PLB_BIND(b, CheckBox5_MouseExit);
-    PLB_BIND(b, OKButton_MouseMove);
-    PLB_BIND(b, OKButton_Action);
-    PLB_BIND(b, ContinueButton_Action);
-    PLB_BIND(b, Answer1_KeyDown);
-    PLB_BIND(b, HelpButton_Action);
-    PLB_BIND(b, Timer1_Action);
-    PLB_BIND(b, QuitButton_Action);
-    PLB_BIND(b, InfoButton_Action);
-    PLB_BIND(b, Canvas1_Paint);
-    PLB_BIND(b, PrintButton_Action);
-    PLB_BIND(b, PrintButton_MouseEnter);
-    PLB_BIND(b, PrintButton_MouseExit);
-    PLB_BIND(b, Event_Open);
-    PLB_BIND(b, Event_CancelClose);
-    PLB_BIND(b, Event_Activate);
-    PLB_BIND(b, Event_Deactivate);
-}
 
 void Window1::controlsBuilt(const BuiltControls&)
 {

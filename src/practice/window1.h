@@ -93,6 +93,7 @@ public:
     // The option panel's controls, for its rules.
     OptionPanelControls optionPanel() const;
 
+public slots:
     // ---- The window's own events ----------------------------------------------------------
     void Event_Open();
     bool Event_CancelClose(bool appQuitting);
@@ -153,7 +154,5 @@ public:
 
 protected:
     plb::WindowDesign design() const override;
-    void bindEvents(plb::Bindings& b) override;
     void controlsBuilt(const plb::BuiltControls& c) override;
-
 };

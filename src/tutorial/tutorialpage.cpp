@@ -137,13 +137,13 @@ std::vector<ControlSpec> TutorialPage::controlTable() const
 
 void TutorialPage::bindEvents(Bindings& b)
 {
-    PLB_BIND(b, Event_Open);
-    if (def_.frame.close.isValid())
-        PLB_BIND(b, CButton_Action);
-    if (def_.frame.back.isValid())
-        PLB_BIND(b, BackButton_Action);
-    if (def_.frame.next.isValid())
-        PLB_BIND(b, NextButton_Action);
+    // A page without one of the frame's buttons has no handler for it.
+    if (!def_.frame.close.isValid())
+        b.unbind(QStringLiteral("CButton_Action"));
+    if (!def_.frame.back.isValid())
+        b.unbind(QStringLiteral("BackButton_Action"));
+    if (!def_.frame.next.isValid())
+        b.unbind(QStringLiteral("NextButton_Action"));
     for (const auto& [event, handler] : def_.handlers)
         b.bind(event, PlainHandler([this, h = handler] { h(*this); }));
 }

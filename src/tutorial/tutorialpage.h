@@ -109,6 +109,7 @@ public:
     template <class H> H control(const QString& name) const { return controls().get<H>(name); }
     plb::StaticText text(const QString& name) const { return control<plb::StaticText>(name); }
 
+public slots:
     virtual void Event_Open();
     virtual void CButton_Action();
     virtual void BackButton_Action();
@@ -117,7 +118,8 @@ public:
 protected:
     plb::WindowDesign design() const override;
     std::vector<plb::ControlSpec> controlTable() const override;
-    // A subclass binds its own handlers after calling this.
+    // Binds the page's handlers from its definition; a subclass binds its own made at run time
+    // after calling this.
     void bindEvents(plb::Bindings& b) override;
     // A subclass takes its own handles after calling this.
     void controlsBuilt(const plb::BuiltControls& c) override;

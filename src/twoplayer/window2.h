@@ -87,6 +87,7 @@ public:
     PLB_CONTROL(Canvas, Canvas3, canvas(428, 445, 149, 29).hidden());
     PLB_CONTROL(Canvas, Canvas4, canvas(428, 185, 149, 29).hidden());
 
+public slots:
     // ---- Handlers ----------------------------------------------------------------------------
     void NameField2_TextChange();
     void Answer2_LostFocus();
@@ -112,6 +113,8 @@ public:
     void Canvas4_Paint(plb::Graphics& g);
     void Event_Open();
 
+public:
+
     // Names the kind of question over both players' question boxes.
     void writeKindCaptions(bool inequalities);
 
@@ -120,5 +123,4 @@ public:
 
 protected:
     plb::WindowDesign design() const override;
-    void bindEvents(plb::Bindings& b) override;
 };

@@ -49,6 +49,7 @@ public:
     PLB_CONTROL(StaticText, InBox, staticText(270, 160, 100, 20, "inside").in("Box"));
     PLB_CONTROL(TimerControl, Clock, timer(50));
 
+public slots:
     void Event_Open() { log << "Event_Open"; }
     bool Event_CancelClose(bool) { log << "Event_CancelClose"; return refuseClose; }
     void Event_Close() { log << "Event_Close"; }
@@ -85,31 +86,6 @@ protected:
     {
         return {line("Rule", 10, 255, 390, 255, Qt::white)};
     }
-
-    void bindEvents(Bindings& b) override
-    {
-        PLB_BIND(b, Event_Open);
-        PLB_BIND(b, Event_CancelClose);
-        PLB_BIND(b, Event_Close);
-        PLB_BIND(b, OkButton_Action);
-        PLB_BIND(b, CancelButton_Action);
-        PLB_BIND(b, Disabled_Action);
-        PLB_BIND(b, Disabled_MouseEnter);
-        PLB_BIND(b, Disabled_MouseExit);
-        PLB_BIND(b, Tick_Action);
-        PLB_BIND(b, RadioA_Action);
-        PLB_BIND(b, Choice_Change);
-        PLB_BIND(b, Field_TextChange);
-        PLB_BIND(b, Field_KeyDown);
-        PLB_BIND(b, Field_GotFocus);
-        PLB_BIND(b, Field_LostFocus);
-        PLB_BIND(b, Field_Open);
-        PLB_BIND(b, Board_Paint);
-        PLB_BIND(b, Board_MouseMove);
-        PLB_BIND(b, Board_MouseDown);
-        PLB_BIND(b, Board_MouseUp);
-        PLB_BIND(b, Clock_Action);
-    }
 };
 
 Fixture::Fixture() = default;
@@ -120,16 +96,13 @@ class HandlerForNothing : public Window {
 public:
     HandlerForNothing();
     PLB_CONTROL(PushButton, Go, pushButton(10, 10, 60, 20, "Go"));
+
+public slots:
     void Go_Action() {}
     void Stop_Action() {}   // no control is called Stop
 
 protected:
     WindowDesign design() const override { return WindowDesign(QStringLiteral("Mistake"), 100, 50); }
-    void bindEvents(Bindings& b) override
-    {
-        PLB_BIND(b, Go_Action);
-        PLB_BIND(b, Stop_Action);
-    }
 };
 HandlerForNothing::HandlerForNothing() = default;
 
@@ -138,13 +111,28 @@ class EventForNothing : public Window {
 public:
     EventForNothing();
     PLB_CONTROL(StaticText, Go, staticText(10, 10, 60, 20, "Go"));
+
+public slots:
     void Go_Change() {}     // a static text has no Change event
 
 protected:
     WindowDesign design() const override { return WindowDesign(QStringLiteral("Mistake"), 100, 50); }
-    void bindEvents(Bindings& b) override { PLB_BIND(b, Go_Change); }
 };
 EventForNothing::EventForNothing() = default;
+
+class HandlerOfNoEventsKind : public Window {
+    Q_OBJECT
+public:
+    HandlerOfNoEventsKind();
+    PLB_CONTROL(PushButton, Go, pushButton(10, 10, 60, 20, "Go"));
+
+public slots:
+    void Go_Action(int) {}  // no event passes a number alone
+
+protected:
+    WindowDesign design() const override { return WindowDesign(QStringLiteral("Mistake"), 100, 50); }
+};
+HandlerOfNoEventsKind::HandlerOfNoEventsKind() = default;
 
 class HandleOfAnotherKind : public Window {
     Q_OBJECT
@@ -187,6 +175,7 @@ int buildMistake(const QByteArray& which)
     plbtest::TestContext tc;
     if (which == "HandlerForNothing") instance<HandlerForNothing>();
     else if (which == "EventForNothing") instance<EventForNothing>();
+    else if (which == "HandlerOfNoEventsKind") instance<HandlerOfNoEventsKind>();
     else if (which == "HandleOfAnotherKind") instance<HandleOfAnotherKind>();
     else if (which == "HandleOfNoControl") instance<HandleOfNoControl>();
     return 0;
@@ -613,6 +602,7 @@ void ControlsTest::aMistakeInTheDeclarationsStopsTheBuild_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("handler named after no control") << "HandlerForNothing" << "handlers bound to nothing: Stop_Action";
     QTest::newRow("handler for an event the control lacks") << "EventForNothing" << "handlers bound to nothing: Go_Change";
+    QTest::newRow("handler of no event's signature") << "HandlerOfNoEventsKind" << "slot Go_Action(int) has the signature of no event";
     QTest::newRow("handle of another kind") << "HandleOfAnotherKind" << "Go is declared with the handle of another kind";
     QTest::newRow("handle that finds no control") << "HandleOfNoControl" << "No control Gone";
 }

@@ -31,6 +31,8 @@ class HoverPage : public TutorialPage {
 public:
     using TutorialPage::TutorialPage;
     QStringList log;
+
+public slots:
     void Left_MouseEnter() { log << "enter Left"; }
     void Left_MouseExit() { log << "exit Left"; }
     void Right_MouseEnter() { log << "enter Right"; }
@@ -38,17 +40,6 @@ public:
     bool Right_MouseDown(int x, int y) { log << QStringLiteral("down Right %1,%2").arg(x).arg(y); return false; }
     bool Left_MouseDown(int x, int y) { log << QStringLiteral("down Left %1,%2").arg(x).arg(y); return false; }
 
-protected:
-    void bindEvents(Bindings& b) override
-    {
-        TutorialPage::bindEvents(b);
-        PLB_BIND(b, Left_MouseEnter);
-        PLB_BIND(b, Left_MouseExit);
-        PLB_BIND(b, Right_MouseEnter);
-        PLB_BIND(b, Right_MouseExit);
-        PLB_BIND(b, Right_MouseDown);
-        PLB_BIND(b, Left_MouseDown);
-    }
 };
 
 HoverPage& openFixture()
