@@ -46,5 +46,37 @@ inline const QColor PageBlack(0, 0, 0);
 inline const QColor PageRed(0xEF, 0x1F, 0x1D);
 inline const QColor PageBlue(0x18, 0x22, 0xCD);
 inline const QColor PageOrange(0xF6, 0x3F, 0x1B);
+// A few pages have looks of their own: the denominator of an orange multiplier in a deeper
+// orange, division bars and "sign reversed" notes in bright red, a note of rules in navy.
+inline const QColor PageDeepOrange(0xFA, 0x4E, 0x19);
+inline const QColor PageBrightRed(0xFF, 0x00, 0x00);
+inline const QColor PageNavy(0x00, 0x40, 0x80);
+
+// The tutorial pages' backgrounds: the usual one, the paler one of most inequality pages and of
+// equation pages 15 and 16, and the one of equation page 9.
+inline const QColor PageBackground(0xF2, 0xF2, 0x85);
+inline const QColor PageBackgroundPale(0xF3, 0xF3, 0x85);
+inline const QColor PageBackground9(0xF2, 0xF2, 0x86);
+
+// The revision pages: background, the bands across them (fill and border), and the red line
+// that invites the pupil to point at a '?'.
+inline const QColor RevisionBackground(0xA3, 0xF4, 0xFF);
+inline const QColor RevisionBandFill(0xCE, 0xFF, 0xFE);
+inline const QColor RevisionBandBorder(0x5D, 0xBA, 0xCA);
+inline const QColor RevisionHint(0xED, 0x18, 0x1E);
+// The labels of a worked example's '?' mark while the pointer rests on it, and for the rest of
+// the page's life after.
+inline const QColor WorkedLabelHovered(0, 0, 255);
+inline const QColor WorkedLabelLeft(234, 33, 36);
+// The balance: the x weights and the 1 weights as designed; the ground slots, white and pink
+// while the hint shows; the second red "– 2" label's design red (the first's is PageRed), the
+// magenta of both while the pointer rests on the '?', and the one red of both once it has left.
+inline const QColor BalanceX(0xFF, 0xF5, 0x70);
+inline const QColor BalanceOne(0xFF, 0xFF, 0xFF);
+inline const QColor BalanceSlot(255, 255, 255);
+inline const QColor BalanceSlotHovered(255, 150, 255);
+inline const QColor BalanceMinusRed(239, 32, 28);
+inline const QColor BalanceMinusHovered(255, 3, 255);
+inline const QColor BalanceMinusLeft(234, 33, 36);
 
 } // namespace palette
