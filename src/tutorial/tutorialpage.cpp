@@ -50,8 +50,10 @@ const PageBook& PageBook::book()
         equationPages06to07(b);
         equationPages08to11(b);
         equationPages12to16(b);
-        inequalityPages01to07(b);
-        inequalityPages08to16(b);
+        inequalityPages01to05(b);
+        inequalityPages06to07(b);
+        inequalityPages08to11(b);
+        inequalityPages13to16(b);
         revisionPages(b);
         return b;
     }();

@@ -30,7 +30,6 @@
 
 #include "platform/controlspec.h"
 
-class PageBook;
 
 namespace inequalityrows {
 
@@ -120,8 +119,3 @@ std::vector<plb::ControlSpec> controls(std::span<const Row> rows);
 } // namespace worked
 
 } // namespace inequalityrows
-
-// Pages 6, 6a, 7 and 7a (pages_01_07_fractions.cpp), called by inequalityPages01to07.
-void inequalityPages06to07(PageBook& book);
-// Pages 13 to 16 (pages_08_16_over.cpp), called by inequalityPages08to16.
-void inequalityPages13to16(PageBook& book);

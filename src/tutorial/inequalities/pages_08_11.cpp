@@ -1,8 +1,7 @@
 // Inequality pages 8 to 11: a fraction times a bracket (pages 8 and 9, each solved two ways),
 // with the unknown on both sides (page 9a) and a number added (page 9b), and fractional
 // constants whose answers are keyed in as decimals (pages 10 and 11). Each table lists its
-// page's texts and lines in creation order. Pages 13 to 16 are in pages_08_16_over.cpp; there is
-// no page 12.
+// page's texts and lines in creation order. There is no page 12.
 
 #include "app/module1.h"
 #include "app/runcontext.h"
@@ -465,7 +464,7 @@ PageDefinition::PageHandler keyIn(const char* control, const char* tail)
 
 } // namespace
 
-void inequalityPages08to16(PageBook& book)
+void inequalityPages08to11(PageBook& book)
 {
     const QColor paler(0xF3, 0xF3, 0x85);
     book.page(QStringLiteral("iHelpWin8")).background(paler).controls([] { return controls(Page8); });
@@ -482,5 +481,4 @@ void inequalityPages08to16(PageBook& book)
         .controls([] { return controls(Page11); })
         .on(QStringLiteral("StaticText89_Open"), keyIn("StaticText89", "25.]"))
         .on(QStringLiteral("StaticText74_Open"), keyIn("StaticText74", "5.]"));
-    inequalityPages13to16(book);
 }

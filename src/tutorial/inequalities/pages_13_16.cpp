@@ -3,6 +3,7 @@
 // lines in creation order; a stacked fraction is an underlined numerator over its denominator.
 
 #include "tutorial/inequalities/pagerows_inequalities.h"
+#include "tutorial/pagegroups.h"
 #include "tutorial/tutorialpage.h"
 
 namespace {

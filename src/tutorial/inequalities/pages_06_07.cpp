@@ -5,6 +5,7 @@
 // a stacked fraction is an underlined numerator over its denominator.
 
 #include "tutorial/inequalities/pagerows_inequalities.h"
+#include "tutorial/pagegroups.h"
 #include "tutorial/pagerows.h"
 #include "tutorial/tutorialpage.h"
 

@@ -1,7 +1,7 @@
 // Inequality pages 1 to 5a: inequalities solved in two steps (page 1), the unknown on both sides
 // (pages 2 and 3), one bracket (page 4), two brackets (page 5) and brackets on both sides (page
 // 5a); the sign is reversed wherever both sides are multiplied by (–1). Each table lists its
-// page's texts and lines in creation order. Pages 6 to 7a are in pages_01_07_fractions.cpp.
+// page's texts and lines in creation order.
 
 #include "tutorial/inequalities/pagerows_inequalities.h"
 #include "tutorial/pagegroups.h"
@@ -317,7 +317,7 @@ constexpr Row Page5a[] = {
 
 } // namespace
 
-void inequalityPages01to07(PageBook& book)
+void inequalityPages01to05(PageBook& book)
 {
     const QColor paler(0xF3, 0xF3, 0x85);
     book.page(QStringLiteral("iHelpWin1")).controls([] { return controls(Page1); });
@@ -334,5 +334,4 @@ void inequalityPages01to07(PageBook& book)
         return moved(controls(Page5a), {{"StaticText22", 215, 70}, {"StaticText16", 215, 81},
                                         {"StaticText27", 214, 259}, {"StaticText19", 214, 270}});
     });
-    inequalityPages06to07(book);
 }
