@@ -9,7 +9,7 @@
 #include "platform/widgets.h"
 #include "practice/window1.h"
 #include "testcontext.h"
-#include "tutorial/inequalities/pagerows_inequalities.h"
+#include "tutorial/pagerows.h"
 #include "tutorial/tutorialpage.h"
 
 using namespace plb;
@@ -66,27 +66,27 @@ QList<Ink> inkOf(const TutorialPage& p)
 }
 
 // A few rows of each table format.
-namespace ro = inequalityrows::roles;
-namespace lo = inequalityrows::looks;
+namespace ro = pagerows::worked;
+namespace lo = pagerows::design;
 constexpr ro::Row RoleRows[] = {
-    {1, "Problem", ro::problem, "Solve  3x – 8 < –2", 18, 33, 139, 17, ro::standard, ""},
-    {2, "Work", ro::working, "3x – 8        <  –2", 34, 53, 169, 18, ro::standard, ""},
-    {3, "Mark", ro::mark, "+ 8", 71, 53, 21, 11, ro::standard, "Work"},
-    {4, "Bar", ro::bar, "", 74, 81, 13, 0, ro::standard, ""},
-    {5, "Note", ro::note, "[Add 8 to each side.]", 150, 49, 115, 20, ro::standard, ""},
-    {6, "Brackets", ro::note, "[first;  \r   second.]", 232, 47, 270, 28, ro::twoLines, ""},
-    {7, "Reversed", ro::reversal, "[Note when the inequality sign was reversed.]", 194, 234, 234, 21, ro::standard, ""},
-    {8, "Separator", ro::separator, "", 10, 121, 500, 0, ro::standard, ""},
+    {1, "Problem", ro::problem, 18, 33, 139, 17, "", "Solve  3x – 8 < –2\r"},
+    {2, "Work", ro::working, 34, 53, 169, 18, "", "3x – 8        <  –2"},
+    {3, "Mark", ro::opMark, 71, 53, 21, 11, "Work", "+ 8"},
+    {4, "Bar", ro::bar, 74, 81, 13, 0, "", ""},
+    {5, "Note", ro::note, 150, 49, 115, 20, "", "[Add 8 to each side.]\r"},
+    {6, "Brackets", ro::noteWrap, 232, 47, 270, 28, "", "[first;  \r   second.]\r"},
+    {7, "Reversed", ro::reversal, 194, 234, 234, 21, "", "[Note when the inequality sign was reversed.]\r"},
+    {8, "Separator", ro::separator, 10, 121, 500, 0, "", ""},
 };
 constexpr lo::Row LookRows[] = {
-    {1, "Label", 99, 4, 72, 16, 12, lo::blue, lo::Sys, "", "Method 1"},
-    {2, "Top", 77, 51, 10, 15, 10, lo::blue, lo::B | lo::U | lo::C, "", "4"},
-    {3, "Whole", 126, 55, 19, 17, 12, lo::blue, lo::B | lo::R, "Top", "–4"},
-    {4, "Times", 36, 79, 25, 15, 10, lo::orange, lo::R, "", "15x"},
-    {5, "Why", 220, 82, 292, 20, 10, lo::blue, lo::One, "", "[Why.]\r"},
-    {6, "Note", 10, 308, 260, 42, 12, lo::navy, 0, "", "Note:"},
-    {7, "Warn", 235, 169, 234, 21, 11, lo::brightRed, lo::One, "", "[Note.]\r"},
-    {8, "Rule", 5, 137, 510, 0, 0, lo::red, lo::Ln, "", ""},
+    {1, "Label", lo::text, 99, 4, 72, 16, 12, lo::blue, lo::Sys, "", "Method 1"},
+    {2, "Top", lo::text, 77, 51, 10, 15, 10, lo::blue, lo::B | lo::U | lo::C, "", "4"},
+    {3, "Whole", lo::text, 126, 55, 19, 17, 12, lo::blue, lo::B | lo::R, "Top", "–4"},
+    {4, "Times", lo::text, 36, 79, 25, 15, 10, lo::orange, lo::R, "", "15x"},
+    {5, "Why", lo::text, 220, 82, 292, 20, 10, lo::blue, lo::One, "", "[Why.]\r"},
+    {6, "Note", lo::text, 10, 308, 260, 42, 12, lo::navy, lo::plain, "", "Note:"},
+    {7, "Warn", lo::text, 235, 169, 234, 21, 11, lo::brightRed, lo::One, "", "[Note.]\r"},
+    {8, "Rule", lo::line, 5, 137, 510, 0, 0, lo::red, lo::plain, "", ""},
 };
 
 // Every inequality page, with the form code for which "Help Me" opens it and the number of its

@@ -26,13 +26,13 @@ void press(QWidget* w, int key)
 
 // Two texts side by side whose widgets overlap (each reaches beyond its box), a third lying over
 // a line of text, and a denominator with blanks around it.
-constexpr pagerows::example::Row FixtureRows[] = {
-    {1, "Left", pagerows::example::text, 10, 10, 40, 16, 12, pagerows::example::black, pagerows::example::plain, pagerows::example::single, "", "left"},
-    {2, "Right", pagerows::example::text, 50, 10, 40, 16, 12, pagerows::example::red, pagerows::example::plain, pagerows::example::single, "", "right"},
-    {3, "Step", pagerows::example::text, 10, 40, 169, 18, 12, pagerows::example::black, pagerows::example::plain, pagerows::example::multi, "", "3x + 8          =  14"},
-    {4, "Term", pagerows::example::text, 52, 40, 20, 11, 12, pagerows::example::red, pagerows::example::plain, pagerows::example::multi, "Step", "– 8"},
-    {5, "Nine", pagerows::example::text, 10, 70, 10, 15, 10, pagerows::example::blue, pagerows::example::bold, pagerows::example::multi, "", " 9 "},
-    {6, "Bar", pagerows::example::line, 10, 90, 13, 0, 0, pagerows::example::red, pagerows::example::plain, pagerows::example::none, "", ""},
+constexpr pagerows::design::Row FixtureRows[] = {
+    {1, "Left", pagerows::design::text, 10, 10, 40, 16, 12, pagerows::design::black, pagerows::design::One, "", "left"},
+    {2, "Right", pagerows::design::text, 50, 10, 40, 16, 12, pagerows::design::red, pagerows::design::One, "", "right"},
+    {3, "Step", pagerows::design::text, 10, 40, 169, 18, 12, pagerows::design::black, pagerows::design::plain, "", "3x + 8          =  14"},
+    {4, "Term", pagerows::design::text, 52, 40, 20, 11, 12, pagerows::design::red, pagerows::design::plain, "Step", "– 8"},
+    {5, "Nine", pagerows::design::text, 10, 70, 10, 15, 10, pagerows::design::blue, pagerows::design::B, "", " 9 "},
+    {6, "Bar", pagerows::design::line, 10, 90, 13, 0, 0, pagerows::design::red, pagerows::design::plain, "", ""},
 };
 
 // A page with behaviour of its own: it logs the pointer over its two texts.
@@ -65,7 +65,7 @@ HoverPage& openFixture()
 {
     PageDefinition d;
     d.name = QStringLiteral("HelpWindow1");
-    d.controls([] { return pagerows::example::controls(FixtureRows); }).shownBy<HoverPage>();
+    d.controls([] { return pagerows::design::controls(FixtureRows); }).shownBy<HoverPage>();
     auto& w = static_cast<HoverPage&>(WindowRegistry::instance(QStringLiteral("Fixture"), [d] { return d.make(d); }));
     w.show();
     return w;
@@ -374,7 +374,7 @@ void PagesTest::trailingBlanksNeverWrap()
 
 void PagesTest::rowsBecomeControls()
 {
-    const std::vector<ControlSpec> specs = pagerows::example::controls(FixtureRows);
+    const std::vector<ControlSpec> specs = pagerows::design::controls(FixtureRows);
     QCOMPARE(specs.size(), std::size(FixtureRows));
     const ControlSpec& term = specs[3];
     QCOMPARE(term.text, QStringLiteral("– 8"));
