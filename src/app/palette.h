@@ -32,6 +32,44 @@ inline const QColor TwoPlayerBox(220, 220, 220);
 inline const QColor TwoPlayerCaption(51, 51, 51);
 inline const QColor TwoPlayerFaint(204, 204, 204);
 
+// The practice window's own captions: "Scoreboard" and "Awards:", the "Solve the equation"
+// prompt, the "Click a Button Below" box and its text, the note on converting fractions to
+// decimals, the greeting written in the message line as it opens, and the score when at least
+// 50 (else red).
+inline const QColor PracticeGold(255, 204, 24);
+inline const QColor PracticePrompt(0, 128, 255);
+inline const QColor PracticeClickBox(246, 63, 27);
+inline const QColor PracticeDecimalNote(153, 153, 153);
+inline const QColor PracticeGreeting(255, 255, 255);
+inline const QColor ScoreGood(0, 0, 255);
+inline const QColor ScorePoor(255, 0, 0);
+// The printed report: wrong answers and their corrections.
+inline const QColor ReportMark(220, 0, 0);
+
+// The two-player window's own colours: its background, the players' boxes and names, its title,
+// "Question Number:", the right-or-wrong lines, the scoreboard captions, the message line, and
+// the hint on typing the signs.
+inline const QColor TwoPlayerBackground(0, 145, 199);
+inline const QColor Player1Fill(248, 248, 248);
+inline const QColor Player1Name(240, 213, 195);
+inline const QColor Player2Fill(255, 248, 241);
+inline const QColor Player2Name(255, 0, 0);
+inline const QColor TwoPlayerTitle(243, 216, 101);
+inline const QColor TwoPlayerQuestionNumber(203, 203, 203);
+inline const QColor TwoPlayerVerdict(0, 0, 128);
+inline const QColor TwoPlayerScoreboard(246, 246, 246);
+inline const QColor TwoPlayerMessage(0, 64, 128);
+inline const QColor TwoPlayerSignHint(172, 172, 172);
+
+// The dialogs: the information box's background; the about box's background, its version line,
+// and the maker's address as designed, under the pointer and after.
+inline const QColor InfoBackground(163, 244, 255);
+inline const QColor AboutBackground(140, 255, 239);
+inline const QColor AboutVersion(0, 0, 255);
+inline const QColor AboutAddress(0, 0, 255);
+inline const QColor AboutAddressHovered(255, 0, 0);
+inline const QColor AboutAddressLeft(0, 0, 255);
+
 // The help window: the option panel's box, the description beside it, the type's name under it
 // (as in the practice window), and the tutorial's summary.
 inline const QColor HelpPanelFill(161, 219, 214);
