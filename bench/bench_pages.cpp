@@ -22,7 +22,7 @@ QApplication& app()
 // Step lines, red terms over them, explanations and fraction bars, as a worked-example page has.
 std::vector<plb::ControlSpec> hundredRows()
 {
-    using namespace pagerows::example;
+    using namespace pagerows::design;
     static std::vector<QByteArray> names;
     static std::vector<Row> rows;
     if (rows.empty()) {
@@ -31,10 +31,10 @@ std::vector<plb::ControlSpec> hundredRows()
         for (int i = 0; i < 100; ++i) {
             const int top = 6 + (i / 4) * 15;
             switch (i % 4) {
-            case 0: rows.push_back({i + 1, names[i].constData(), text, 20, top, 169, 18, 12, black, plain, multi, "", "3x + 8          =  14"}); break;
-            case 1: rows.push_back({i + 1, names[i].constData(), text, 62, top, 20, 11, 12, red, plain, multi, names[i - 1].constData(), "– 8"}); break;
-            case 2: rows.push_back({i + 1, names[i].constData(), text, 232, top - 4, 230, 20, 10, blue, plain, single, "", "[Subtract 8 from each side.]\r"}); break;
-            default: rows.push_back({i + 1, names[i].constData(), line, 20, top + 11, 13, 0, 0, red, plain, none, "", ""}); break;
+            case 0: rows.push_back({i + 1, names[i].constData(), text, 20, top, 169, 18, 12, black, plain, "", "3x + 8          =  14"}); break;
+            case 1: rows.push_back({i + 1, names[i].constData(), text, 62, top, 20, 11, 12, red, plain, names[i - 1].constData(), "– 8"}); break;
+            case 2: rows.push_back({i + 1, names[i].constData(), text, 232, top - 4, 230, 20, 10, blue, One, "", "[Subtract 8 from each side.]\r"}); break;
+            default: rows.push_back({i + 1, names[i].constData(), line, 20, top + 11, 13, 0, 0, red, plain, "", ""}); break;
             }
         }
     }

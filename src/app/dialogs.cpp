@@ -97,7 +97,7 @@ InfoBox::InfoBox() = default;
 
 WindowDesign InfoBox::design() const
 {
-    return WindowDesign(QStringLiteral("Pellumbrastine"), 640, 480).dialog().colour(QColor(163, 244, 255));
+    return WindowDesign(QStringLiteral("Pellumbrastine"), 640, 480).dialog().colour(palette::InfoBackground);
 }
 
 
@@ -160,7 +160,7 @@ AboutBox::AboutBox() = default;
 
 WindowDesign AboutBox::design() const
 {
-    return WindowDesign(QString(), 388, 328).dialog().colour(QColor(140, 255, 239));
+    return WindowDesign(QString(), 388, 328).dialog().colour(palette::AboutBackground);
 }
 
 
@@ -171,12 +171,12 @@ void AboutBox::PushButton1_Action()
 
 void AboutBox::StaticText2_MouseEnter()
 {
-    StaticText2.setTextColour(QColor(255, 0, 0));
+    StaticText2.setTextColour(palette::AboutAddressHovered);
 }
 
 void AboutBox::StaticText2_MouseExit()
 {
-    StaticText2.setTextColour(QColor(0, 0, 255));
+    StaticText2.setTextColour(palette::AboutAddressLeft);
 }
 
 bool AboutBox::StaticText2_MouseDown(int, int)

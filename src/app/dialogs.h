@@ -78,8 +78,8 @@ public:
     PLB_CONTROL(StaticText, StaticText1, staticText(93, 75, 201, 30, QStringLiteral("Pellumbrastine")).fontOf(Helvetica, 16, true).centred().colour(palette::Blue));
     PLB_CONTROL(PushButton, PushButton1, pushButton(299, 298, 69, 20, QStringLiteral("Close")).fontOf(System, 12).defaultButton().cancelButton());
     PLB_CONTROL(Canvas, Canvas1, canvas(167, 24, 48, 48).withPicture(QStringLiteral("Plbicon")));
-    PLB_CONTROL(StaticText, StaticText2, staticText(125, 246, 143, 17, QString::fromLatin1(MakerAddress)).fontOf(System, 10).centred().underline().colour(0, 0, 255));
-    PLB_CONTROL(StaticText, StaticText4, staticText(121, 100, 143, 23, QStringLiteral("Version 3.1")).fontOf(Helvetica, 11).centred().colour(0, 0, 255));
+    PLB_CONTROL(StaticText, StaticText2, staticText(125, 246, 143, 17, QString::fromLatin1(MakerAddress)).fontOf(System, 10).centred().underline().colour(palette::AboutAddress));
+    PLB_CONTROL(StaticText, StaticText4, staticText(121, 100, 143, 23, QStringLiteral("Version 3.1")).fontOf(Helvetica, 11).centred().colour(palette::AboutVersion));
 
 public slots:
     void PushButton1_Action();

@@ -32,6 +32,44 @@ inline const QColor TwoPlayerBox(220, 220, 220);
 inline const QColor TwoPlayerCaption(51, 51, 51);
 inline const QColor TwoPlayerFaint(204, 204, 204);
 
+// The practice window's own captions: "Scoreboard" and "Awards:", the "Solve the equation"
+// prompt, the "Click a Button Below" box and its text, the note on converting fractions to
+// decimals, the greeting written in the message line as it opens, and the score when at least
+// 50 (else red).
+inline const QColor PracticeGold(255, 204, 24);
+inline const QColor PracticePrompt(0, 128, 255);
+inline const QColor PracticeClickBox(246, 63, 27);
+inline const QColor PracticeDecimalNote(153, 153, 153);
+inline const QColor PracticeGreeting(255, 255, 255);
+inline const QColor ScoreGood(0, 0, 255);
+inline const QColor ScorePoor(255, 0, 0);
+// The printed report: wrong answers and their corrections.
+inline const QColor ReportMark(220, 0, 0);
+
+// The two-player window's own colours: its background, the players' boxes and names, its title,
+// "Question Number:", the right-or-wrong lines, the scoreboard captions, the message line, and
+// the hint on typing the signs.
+inline const QColor TwoPlayerBackground(0, 145, 199);
+inline const QColor Player1Fill(248, 248, 248);
+inline const QColor Player1Name(240, 213, 195);
+inline const QColor Player2Fill(255, 248, 241);
+inline const QColor Player2Name(255, 0, 0);
+inline const QColor TwoPlayerTitle(243, 216, 101);
+inline const QColor TwoPlayerQuestionNumber(203, 203, 203);
+inline const QColor TwoPlayerVerdict(0, 0, 128);
+inline const QColor TwoPlayerScoreboard(246, 246, 246);
+inline const QColor TwoPlayerMessage(0, 64, 128);
+inline const QColor TwoPlayerSignHint(172, 172, 172);
+
+// The dialogs: the information box's background; the about box's background, its version line,
+// and the maker's address as designed, under the pointer and after.
+inline const QColor InfoBackground(163, 244, 255);
+inline const QColor AboutBackground(140, 255, 239);
+inline const QColor AboutVersion(0, 0, 255);
+inline const QColor AboutAddress(0, 0, 255);
+inline const QColor AboutAddressHovered(255, 0, 0);
+inline const QColor AboutAddressLeft(0, 0, 255);
+
 // The help window: the option panel's box, the description beside it, the type's name under it
 // (as in the practice window), and the tutorial's summary.
 inline const QColor HelpPanelFill(161, 219, 214);
@@ -46,5 +84,37 @@ inline const QColor PageBlack(0, 0, 0);
 inline const QColor PageRed(0xEF, 0x1F, 0x1D);
 inline const QColor PageBlue(0x18, 0x22, 0xCD);
 inline const QColor PageOrange(0xF6, 0x3F, 0x1B);
+// A few pages have looks of their own: the denominator of an orange multiplier in a deeper
+// orange, division bars and "sign reversed" notes in bright red, a note of rules in navy.
+inline const QColor PageDeepOrange(0xFA, 0x4E, 0x19);
+inline const QColor PageBrightRed(0xFF, 0x00, 0x00);
+inline const QColor PageNavy(0x00, 0x40, 0x80);
+
+// The tutorial pages' backgrounds: the usual one, the paler one of most inequality pages and of
+// equation pages 15 and 16, and the one of equation page 9.
+inline const QColor PageBackground(0xF2, 0xF2, 0x85);
+inline const QColor PageBackgroundPale(0xF3, 0xF3, 0x85);
+inline const QColor PageBackground9(0xF2, 0xF2, 0x86);
+
+// The revision pages: background, the bands across them (fill and border), and the red line
+// that invites the pupil to point at a '?'.
+inline const QColor RevisionBackground(0xA3, 0xF4, 0xFF);
+inline const QColor RevisionBandFill(0xCE, 0xFF, 0xFE);
+inline const QColor RevisionBandBorder(0x5D, 0xBA, 0xCA);
+inline const QColor RevisionHint(0xED, 0x18, 0x1E);
+// The labels of a worked example's '?' mark while the pointer rests on it, and for the rest of
+// the page's life after.
+inline const QColor WorkedLabelHovered(0, 0, 255);
+inline const QColor WorkedLabelLeft(234, 33, 36);
+// The balance: the x weights and the 1 weights as designed; the ground slots, white and pink
+// while the hint shows; the second red "– 2" label's design red (the first's is PageRed), the
+// magenta of both while the pointer rests on the '?', and the one red of both once it has left.
+inline const QColor BalanceX(0xFF, 0xF5, 0x70);
+inline const QColor BalanceOne(0xFF, 0xFF, 0xFF);
+inline const QColor BalanceSlot(255, 255, 255);
+inline const QColor BalanceSlotHovered(255, 150, 255);
+inline const QColor BalanceMinusRed(239, 32, 28);
+inline const QColor BalanceMinusHovered(255, 3, 255);
+inline const QColor BalanceMinusLeft(234, 33, 36);
 
 } // namespace palette

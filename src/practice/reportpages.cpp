@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/module1.h"
+#include "app/palette.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
 
@@ -182,7 +183,7 @@ void Pages::row(const Row& r)
     }
 
     g_.setTextFont(m_.Fon);
-    g_.setForeColor(MarkRed);
+    g_.setForeColor(palette::ReportMark);
     text(q.r2, right, y_);
     g_.setTextFont(Times);
     g_.setForeColor(Qt::black);
@@ -206,7 +207,7 @@ void Pages::closingBlock(const std::array<ClosingLine, 3>& lines)
     g_.setTextSize(12);
     text(QStringLiteral("Note: "), 32, baselines[0]);
     g_.setTextFont(m_.Fon);
-    g_.setForeColor(MarkRed);
+    g_.setForeColor(palette::ReportMark);
     text(m_.Tik, 62, baselines[0]);
     text(m_.Cros, 134, baselines[0]);
     g_.setTextFont(Times);

@@ -22,8 +22,6 @@ class PrintJob;
 
 namespace report {
 
-inline const QColor MarkRed(220, 0, 0);
-
 // The texts that head every page of a part.
 struct Heading {
     QString name;        // "Name: " + name

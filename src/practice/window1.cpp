@@ -91,7 +91,7 @@ void Window1::Event_Open()
     }
 
     HelpButton.setCaption(QStringLiteral("Teach Me"));
-    RorWStaticText.setTextColour(QColor(255, 255, 255));
+    RorWStaticText.setTextColour(palette::PracticeGreeting);
     RorWStaticText.setText(QStringLiteral("To begin, enter your name or click a button for more info."));
     m.w = 0;
     // What the pupil types first is their name; it must not go into the kind-of-question pop-up

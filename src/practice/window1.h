@@ -52,11 +52,11 @@ public:
     PLB_CONTROL(StaticText, EquationNumber, staticText(228, 303, 35, 22).fontOf(Helvetica, 16, true).in(QStringLiteral("Rectangle3")));
     PLB_CONTROL(RectangleControl, Rectangle4, rectangle(278, 297, 286, 31).fill(palette::BoxGrey).border(1, Qt::black));
     PLB_CONTROL(Canvas, Canvas1, canvas(284, 298, 278, 28).in(QStringLiteral("Rectangle4")));
-    PLB_CONTROL(StaticText, StaticText8, staticText(579, 81, 115, 18, QStringLiteral("Scoreboard")).fontOf(Helvetica, 14).centred().colour(255, 204, 24));
+    PLB_CONTROL(StaticText, StaticText8, staticText(579, 81, 115, 18, QStringLiteral("Scoreboard")).fontOf(Helvetica, 14).centred().colour(palette::PracticeGold));
     PLB_CONTROL(StaticText, StaticText9, staticText(593, 278, 86, 18, QStringLiteral("Timer")).fontOf(Helvetica, 14).centred().colour(palette::Blue));
-    PLB_CONTROL(StaticText, StaticText2, staticText(108, 487, 86, 26, QStringLiteral("Awards:")).fontOf(Helvetica, 14).right().colour(255, 204, 24));
+    PLB_CONTROL(StaticText, StaticText2, staticText(108, 487, 86, 26, QStringLiteral("Awards:")).fontOf(Helvetica, 14).right().colour(palette::PracticeGold));
     PLB_CONTROL(StaticText, StaticText6, staticText(174, 375, 133, 25, QStringLiteral("Your answer:  x =")).fontOf(Helvetica, 14).right().colour(palette::Blue).hidden());
-    PLB_CONTROL(StaticText, StaticText22, staticText(279, 278, 169, 22, QStringLiteral("Solve the equation")).fontOf(Helvetica, 14).multi().colour(0, 128, 255).hidden());
+    PLB_CONTROL(StaticText, StaticText22, staticText(279, 278, 169, 22, QStringLiteral("Solve the equation")).fontOf(Helvetica, 14).multi().colour(palette::PracticePrompt).hidden());
     PLB_CONTROL(LineControl, Line4, line(278, 296, 563, 296, Qt::black));
     PLB_CONTROL(LineControl, Line5, line(277, 296, 277, 327, Qt::black));
     PLB_CONTROL(LineControl, Line6, line(278, 329, 563, 329, Qt::white));
@@ -65,9 +65,9 @@ public:
     PLB_CONTROL(LineControl, Line9, line(223, 296, 266, 296, Qt::black));
     PLB_CONTROL(LineControl, Line10, line(223, 328, 266, 328, Qt::white));
     PLB_CONTROL(LineControl, Line11, line(268, 296, 268, 327, Qt::white));
-    PLB_CONTROL(RectangleControl, Rectangle1, rectangle(32, 59, 53, 48).fill(Qt::white).border(3, QColor(246, 63, 27)).hidden());
-    PLB_CONTROL(StaticText, StaticText1, staticText(32, 66, 53, 48, QStringLiteral("Click a\rButton\rBelow")).fontOf(Helvetica, 12, true).centred().multi().colour(246, 63, 27).hidden());
-    PLB_CONTROL(StaticText, StaticText7, staticText(280, 336, 285, 17, QStringLiteral("[Please convert answers in fractions to decimals.]")).fontOf(Helvetica, 12).multi().colour(153, 153, 153).hidden());
+    PLB_CONTROL(RectangleControl, Rectangle1, rectangle(32, 59, 53, 48).fill(Qt::white).border(3, palette::PracticeClickBox).hidden());
+    PLB_CONTROL(StaticText, StaticText1, staticText(32, 66, 53, 48, QStringLiteral("Click a\rButton\rBelow")).fontOf(Helvetica, 12, true).centred().multi().colour(palette::PracticeClickBox).hidden());
+    PLB_CONTROL(StaticText, StaticText7, staticText(280, 336, 285, 17, QStringLiteral("[Please convert answers in fractions to decimals.]")).fontOf(Helvetica, 12).multi().colour(palette::PracticeDecimalNote).hidden());
     PLB_CONTROL(CheckBox, CheckBox1, checkBox(73, 203, 18, 18).disabled());
     PLB_CONTROL(CheckBox, CheckBox2, checkBox(95, 203, 18, 18).disabled());
     PLB_CONTROL(CheckBox, CheckBox3, checkBox(117, 203, 18, 18).disabled());
@@ -75,7 +75,7 @@ public:
     PLB_CONTROL(StaticText, StaticText13, staticText(78, 218, 15, 15, QStringLiteral("1")).fontOf(System, 12).colour(palette::DesignNumberGrey));
     PLB_CONTROL(StaticText, StaticText14, staticText(100, 218, 15, 15, QStringLiteral("2")).fontOf(System, 12).colour(palette::DesignNumberGrey));
     PLB_CONTROL(StaticText, StaticText15, staticText(122, 218, 15, 15, QStringLiteral("3")).fontOf(System, 12).colour(palette::DesignNumberGrey));
-    PLB_CONTROL(StaticText, StaticText17, staticText(52, 244, 130, 22).fontOf(Helvetica, 10).centred().multi().colour(172, 16, 229));
+    PLB_CONTROL(StaticText, StaticText17, staticText(52, 244, 130, 22).fontOf(Helvetica, 10).centred().multi().colour(palette::TypeName));
     PLB_CONTROL(StaticText, StaticText16, staticText(144, 218, 15, 15, QStringLiteral("4")).fontOf(System, 12).colour(palette::DesignNumberGrey));
     PLB_CONTROL(LineControl, Line1, line(48, 155, 183, 155, Qt::black));
     PLB_CONTROL(LineControl, Line2, line(48, 129, 183, 129, Qt::black));

@@ -95,7 +95,7 @@ void Window1::OKButton_Action()
         ImageWell1[well.well].setPicture(pictureOf(well.picture));
 
     updateScoreboard(m);
-    ScoreText.setTextColour(m.score1 >= 50 ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    ScoreText.setTextColour(m.score1 >= 50 ? palette::ScoreGood : palette::ScorePoor);
     ScoreText.setText(QString::number(m.SBoard));
 
     m.DateS = DateField.text();

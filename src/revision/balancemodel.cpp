@@ -125,11 +125,11 @@ QString BalanceScene::status() const
 QColor BalanceScene::minusColour(int label) const
 {
     switch (minus) {
-    case MinusColour::Hovered: return MinusHovered;
-    case MinusColour::Left: return MinusLeft;
+    case MinusColour::Hovered: return palette::BalanceMinusHovered;
+    case MinusColour::Left: return palette::BalanceMinusLeft;
     case MinusColour::Design: break;
     }
-    return label == 17 ? MinusDesign17 : MinusDesign18;
+    return label == 17 ? palette::PageRed : palette::BalanceMinusRed;
 }
 
 } // namespace balance

@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+#include "app/palette.h"
+
 namespace balance {
 
 enum class Side { Left, Right };
@@ -76,15 +78,8 @@ inline const QString HintExplanation = QStringLiteral(
 inline const QString HintSolved = QStringLiteral("Congratulations! You have just solved the equation.");
 
 // The colours of the two red "– 2" labels: their design reds until the first hover, magenta
-// while the pointer rests on the '?', one plain red once it has left.
+// while the pointer rests on the '?', one plain red once it has left (all in the palette).
 enum class MinusColour { Design, Hovered, Left };
-inline const QColor MinusHovered(255, 3, 255);
-inline const QColor MinusLeft(234, 33, 36);
-inline const QColor MinusDesign17(239, 31, 29);
-inline const QColor MinusDesign18(239, 32, 28);
-// The squares of the ground slots: white, pink while the hint shows.
-inline const QColor SlotWhite(255, 255, 255);
-inline const QColor SlotHovered(255, 150, 255);
 
 // The whole state of the balance page: the balance, and what the '?' hint last did. The hint's
 // colours latch: no move changes them, so they stay until the page closes. Its status text lasts
@@ -110,7 +105,7 @@ struct BalanceScene {
     bool markShown() const { return solutionShown() && !hintRevealed; }
     QString status() const;
     QColor minusColour(int label) const;  // label 17 or 18
-    QColor slotFill() const { return slotsHovered ? SlotHovered : SlotWhite; }
+    QColor slotFill() const { return slotsHovered ? palette::BalanceSlotHovered : palette::BalanceSlot; }
     bool operator==(const BalanceScene&) const = default;
 
 private:

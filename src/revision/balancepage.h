@@ -5,7 +5,7 @@
 
 #include "revision/balanceview.h"
 #include "revision/revisionpage.h"
-#include "revision/revisionrows.h"
+#include "tutorial/pagerows.h"
 
 class Revision : public RevisionPage {
     Q_OBJECT
@@ -23,4 +23,4 @@ private:
 };
 
 // The balance page's design, in creation order.
-std::span<const revisionrows::Row> balanceRows();
+std::span<const pagerows::revision::Row> balanceRows();

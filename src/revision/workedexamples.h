@@ -19,9 +19,6 @@ namespace worked {
 inline const QString ContinuePrompt = QStringLiteral("Please click on the Continue button to proceed.");
 inline const QString CompletionText =
     QStringLiteral("Congratulations! You have completed the examples on this page.");
-// The labels of a mark while the pointer rests on it, and for the rest of the page's life after.
-inline const QColor LabelHovered(0, 0, 255);
-inline const QColor LabelLeft(234, 33, 36);
 
 // One press of a Continue button: due when `test` is visible; shows `shows`.
 struct Press {

@@ -1,5 +1,7 @@
 #include "revision/workedpage.h"
 
+#include "app/palette.h"
+
 using namespace worked;
 
 namespace {
@@ -49,7 +51,7 @@ void WorkedExamplePage::enterMark(const HintMark& mark)
     statusLine().setText(qs(mark.explanation));
     for (std::string_view label : mark.labels)
         if (!label.empty())
-            this->text(qs(label)).setTextColour(LabelHovered);
+            this->text(qs(label)).setTextColour(palette::WorkedLabelHovered);
     for (std::string_view box : mark.box)
         if (!box.empty())
             this->text(qs(box)).setVisible(true);
@@ -67,7 +69,7 @@ void WorkedExamplePage::leaveMark(const HintMark& mark)
     statusLine().setText(complete ? CompletionText : ContinuePrompt);
     for (std::string_view label : mark.labels)
         if (!label.empty())
-            this->text(qs(label)).setTextColour(LabelLeft);
+            this->text(qs(label)).setTextColour(palette::WorkedLabelLeft);
     for (std::string_view box : mark.box)
         if (!box.empty())
             this->text(qs(box)).setVisible(false);

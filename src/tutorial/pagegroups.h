@@ -4,10 +4,12 @@
 
 class PageBook;
 
-void equationPages01to05(PageBook& book);     // tutorial/equations/pages_01_05*.cpp
-void equationPages06to07(PageBook& book);     // tutorial/equations/pages_06_07*.cpp
-void equationPages08to11(PageBook& book);     // tutorial/equations/pages_08_11*.cpp
-void equationPages12to16(PageBook& book);     // tutorial/equations/pages_12_16*.cpp
-void inequalityPages01to07(PageBook& book);   // tutorial/inequalities/pages_01_07*.cpp
-void inequalityPages08to16(PageBook& book);   // tutorial/inequalities/pages_08_16*.cpp
-void revisionPages(PageBook& book);           // revision/
+void equationPages01to05(PageBook& book);     // tutorial/equations/pages_01_05.cpp
+void equationPages06to07(PageBook& book);     // tutorial/equations/pages_06_07.cpp
+void equationPages08to11(PageBook& book);     // tutorial/equations/pages_08_11.cpp
+void equationPages12to16(PageBook& book);     // tutorial/equations/pages_12_16.cpp
+void inequalityPages01to05(PageBook& book);   // tutorial/inequalities/pages_01_05.cpp
+void inequalityPages06to07(PageBook& book);   // tutorial/inequalities/pages_06_07.cpp
+void inequalityPages08to11(PageBook& book);   // tutorial/inequalities/pages_08_11.cpp
+void inequalityPages13to16(PageBook& book);   // tutorial/inequalities/pages_13_16.cpp
+void revisionPages(PageBook& book);           // revision/revisionpages.cpp

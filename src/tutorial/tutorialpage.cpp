@@ -19,6 +19,14 @@ PageDefinition& PageBook::page(const QString& name)
     return it->second;
 }
 
+PageDefinition& PageDefinition::decimalText(const char* control, const char* before, const char* after)
+{
+    const QString name = QString::fromLatin1(control);
+    return on(name + QStringLiteral("_Open"), [name, before, after](TutorialPage& p) {
+        p.text(name).setText(QString::fromUtf8(before) + mod().DecPt + QString::fromUtf8(after));
+    });
+}
+
 const PageDefinition* PageBook::find(const QString& name) const
 {
     auto it = pages_.find(name);
@@ -36,7 +44,7 @@ const PageBook& PageBook::book()
             b.page(name).title(QStringLiteral("Inequalities"));
         for (const QString& name : revisionPageNames()) {
             PageDefinition& d = b.page(name);
-            d.size(680, 510).background(QColor(0xA3, 0xF4, 0xFF));
+            d.size(680, 510).background(palette::RevisionBackground);
             d.frame.buttonsVisible = true;
             d.frame.closeIsCancel = false;
             d.backAt(495, 480).closeAt(554, 480).nextAt(613, 480);
@@ -50,8 +58,10 @@ const PageBook& PageBook::book()
         equationPages06to07(b);
         equationPages08to11(b);
         equationPages12to16(b);
-        inequalityPages01to07(b);
-        inequalityPages08to16(b);
+        inequalityPages01to05(b);
+        inequalityPages06to07(b);
+        inequalityPages08to11(b);
+        inequalityPages13to16(b);
         revisionPages(b);
         return b;
     }();

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "app/palette.h"
 #include "platform/window.h"
 #include "tutorial/navigation.h"
 
@@ -19,7 +20,7 @@ class TutorialPage;
 struct PageFrame {
     QString title = QStringLiteral("Pellumbrastine");
     QSize size{520, 430};
-    QColor background{0xF2, 0xF2, 0x85};
+    QColor background = palette::PageBackground;
     // Where each button stands; an empty box: the page has no such button. Back and Next are
     // hidden when built and shown by the opening rule; Close is the cancel button.
     QRect back{327, 406, 52, 18};
@@ -61,6 +62,9 @@ struct PageDefinition {
     PageDefinition& controls(Content c) { content = std::move(c); return *this; }
     // A handler of one of the page's events, such as "StaticText21_Open".
     PageDefinition& on(const QString& event, PageHandler h) { handlers.emplace_back(event, std::move(h)); return *this; }
+    // The static text `control` is written as it opens: `before`, this system's decimal
+    // separator, then `after` (a decimal answer, or how to key one in).
+    PageDefinition& decimalText(const char* control, const char* before, const char* after);
     // The page is shown by a subclass of TutorialPage: T(const PageDefinition&).
     template <class T> PageDefinition& shownBy()
     {

@@ -9,7 +9,7 @@ Window2::Window2() = default;
 
 WindowDesign Window2::design() const
 {
-    return WindowDesign(QStringLiteral("Pellumbrastine"), 733, 550).withoutCloseBox().hidden().withMenuBar().colour(QColor(0, 145, 199));
+    return WindowDesign(QStringLiteral("Pellumbrastine"), 733, 550).withoutCloseBox().hidden().withMenuBar().colour(palette::TwoPlayerBackground);
 }
 
 

@@ -210,7 +210,7 @@ void drawSignHint(plb::Graphics& g)
     g.setTextSize(12);
     g.setBold(false);
     g.setUnderline(false);
-    g.setForeColor(QColor(172, 172, 172));
+    g.setForeColor(palette::TwoPlayerSignHint);
     g.drawString(QStringLiteral("Press Alt + < for \u2264"), 0, 12);
     g.drawString(QStringLiteral("and Alt + > for \u2265"), 10, 26);
 }

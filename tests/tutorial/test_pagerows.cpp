@@ -6,7 +6,6 @@
 
 #include "platform/widgets.h"
 #include "testcontext.h"
-#include "tutorial/inequalities/pagerows_inequalities.h"
 #include "tutorial/pagerows.h"
 #include "tutorial/tutorialpage.h"
 
@@ -16,13 +15,13 @@ namespace {
 
 // Two texts side by side whose widgets overlap (each reaches beyond its box), a third lying over
 // a line of text, and a denominator with blanks around it.
-constexpr pagerows::example::Row FixtureRows[] = {
-    {1, "Left", pagerows::example::text, 10, 10, 40, 16, 12, pagerows::example::black, pagerows::example::plain, pagerows::example::single, "", "left"},
-    {2, "Right", pagerows::example::text, 50, 10, 40, 16, 12, pagerows::example::red, pagerows::example::plain, pagerows::example::single, "", "right"},
-    {3, "Step", pagerows::example::text, 10, 40, 169, 18, 12, pagerows::example::black, pagerows::example::plain, pagerows::example::multi, "", "3x + 8          =  14"},
-    {4, "Term", pagerows::example::text, 52, 40, 20, 11, 12, pagerows::example::red, pagerows::example::plain, pagerows::example::multi, "Step", "– 8"},
-    {5, "Nine", pagerows::example::text, 10, 70, 10, 15, 10, pagerows::example::blue, pagerows::example::bold, pagerows::example::multi, "", " 9 "},
-    {6, "Bar", pagerows::example::line, 10, 90, 13, 0, 0, pagerows::example::red, pagerows::example::plain, pagerows::example::none, "", ""},
+constexpr pagerows::design::Row FixtureRows[] = {
+    {1, "Left", pagerows::design::text, 10, 10, 40, 16, 12, pagerows::design::black, pagerows::design::One, "", "left"},
+    {2, "Right", pagerows::design::text, 50, 10, 40, 16, 12, pagerows::design::red, pagerows::design::One, "", "right"},
+    {3, "Step", pagerows::design::text, 10, 40, 169, 18, 12, pagerows::design::black, pagerows::design::plain, "", "3x + 8          =  14"},
+    {4, "Term", pagerows::design::text, 52, 40, 20, 11, 12, pagerows::design::red, pagerows::design::plain, "Step", "– 8"},
+    {5, "Nine", pagerows::design::text, 10, 70, 10, 15, 10, pagerows::design::blue, pagerows::design::B, "", " 9 "},
+    {6, "Bar", pagerows::design::line, 10, 90, 13, 0, 0, pagerows::design::red, pagerows::design::plain, "", ""},
 };
 
 // A page with behaviour of its own: it logs the pointer over its two texts.
@@ -46,35 +45,34 @@ HoverPage& openFixture()
 {
     PageDefinition d;
     d.name = QStringLiteral("HelpWindow1");
-    d.controls([] { return pagerows::example::controls(FixtureRows); }).shownBy<HoverPage>();
+    d.controls([] { return pagerows::design::controls(FixtureRows); }).shownBy<HoverPage>();
     auto& w = static_cast<HoverPage&>(WindowRegistry::instance(QStringLiteral("Fixture"), [d] { return d.make(d); }));
     w.show();
     return w;
 }
 
-
 // A few rows of each table format.
-namespace ro = inequalityrows::roles;
-namespace lo = inequalityrows::looks;
-constexpr ro::Row RoleRows[] = {
-    {1, "Problem", ro::problem, "Solve  3x – 8 < –2", 18, 33, 139, 17, ro::standard, ""},
-    {2, "Work", ro::working, "3x – 8        <  –2", 34, 53, 169, 18, ro::standard, ""},
-    {3, "Mark", ro::mark, "+ 8", 71, 53, 21, 11, ro::standard, "Work"},
-    {4, "Bar", ro::bar, "", 74, 81, 13, 0, ro::standard, ""},
-    {5, "Note", ro::note, "[Add 8 to each side.]", 150, 49, 115, 20, ro::standard, ""},
-    {6, "Brackets", ro::note, "[first;  \r   second.]", 232, 47, 270, 28, ro::twoLines, ""},
-    {7, "Reversed", ro::reversal, "[Note when the inequality sign was reversed.]", 194, 234, 234, 21, ro::standard, ""},
-    {8, "Separator", ro::separator, "", 10, 121, 500, 0, ro::standard, ""},
+namespace ro = pagerows::worked;
+namespace lo = pagerows::design;
+constexpr ro::Row WorkedRows[] = {
+    {1, "Problem", ro::problem, 18, 33, 139, 17, "", "Solve  3x – 8 < –2\r"},
+    {2, "Work", ro::working, 34, 53, 169, 18, "", "3x – 8        <  –2"},
+    {3, "Mark", ro::opMark, 71, 53, 21, 11, "Work", "+ 8"},
+    {4, "Bar", ro::bar, 74, 81, 13, 0, "", ""},
+    {5, "Note", ro::note, 150, 49, 115, 20, "", "[Add 8 to each side.]\r"},
+    {6, "Brackets", ro::noteWrap, 232, 47, 270, 28, "", "[first;  \r   second.]\r"},
+    {7, "Reversed", ro::reversal, 194, 234, 234, 21, "", "[Note when the inequality sign was reversed.]\r"},
+    {8, "Separator", ro::separator, 10, 121, 500, 0, "", ""},
 };
-constexpr lo::Row LookRows[] = {
-    {1, "Label", 99, 4, 72, 16, 12, lo::blue, lo::Sys, "", "Method 1"},
-    {2, "Top", 77, 51, 10, 15, 10, lo::blue, lo::B | lo::U | lo::C, "", "4"},
-    {3, "Whole", 126, 55, 19, 17, 12, lo::blue, lo::B | lo::R, "Top", "–4"},
-    {4, "Times", 36, 79, 25, 15, 10, lo::orange, lo::R, "", "15x"},
-    {5, "Why", 220, 82, 292, 20, 10, lo::blue, lo::One, "", "[Why.]\r"},
-    {6, "Note", 10, 308, 260, 42, 12, lo::navy, 0, "", "Note:"},
-    {7, "Warn", 235, 169, 234, 21, 11, lo::brightRed, lo::One, "", "[Note.]\r"},
-    {8, "Rule", 5, 137, 510, 0, 0, lo::red, lo::Ln, "", ""},
+constexpr lo::Row DesignRows[] = {
+    {1, "Label", lo::text, 99, 4, 72, 16, 12, lo::blue, lo::Sys, "", "Method 1"},
+    {2, "Top", lo::text, 77, 51, 10, 15, 10, lo::blue, lo::B | lo::U | lo::C, "", "4"},
+    {3, "Whole", lo::text, 126, 55, 19, 17, 12, lo::blue, lo::B | lo::R, "Top", "–4"},
+    {4, "Times", lo::text, 36, 79, 25, 15, 10, lo::orange, lo::R, "", "15x"},
+    {5, "Why", lo::text, 220, 82, 292, 20, 10, lo::blue, lo::One, "", "[Why.]\r"},
+    {6, "Note", lo::text, 10, 308, 260, 42, 12, lo::navy, lo::plain, "", "Note:"},
+    {7, "Warn", lo::text, 235, 169, 234, 21, 11, lo::brightRed, lo::One, "", "[Note.]\r"},
+    {8, "Rule", lo::line, 5, 137, 510, 0, 0, lo::red, lo::plain, "", ""},
 };
 
 } // namespace
@@ -90,7 +88,7 @@ private slots:
     void textOverAnotherIsNotClipped();
     void trailingBlanksNeverWrap();
     void rowsBecomeControls();
-    void inequalityRowFormatsBecomeControls();
+    void workedAndDesignRowsBecomeControls();
 
 private:
     plbtest::TestContext t;
@@ -170,7 +168,7 @@ void PageRowsTest::trailingBlanksNeverWrap()
 
 void PageRowsTest::rowsBecomeControls()
 {
-    const std::vector<ControlSpec> specs = pagerows::example::controls(FixtureRows);
+    const std::vector<ControlSpec> specs = pagerows::design::controls(FixtureRows);
     QCOMPARE(specs.size(), std::size(FixtureRows));
     const ControlSpec& term = specs[3];
     QCOMPARE(term.text, QStringLiteral("– 8"));
@@ -187,11 +185,11 @@ void PageRowsTest::rowsBecomeControls()
 }
 
 // Each table format's legend becomes the font, colour, alignment and wrapping of its role or look.
-void PageRowsTest::inequalityRowFormatsBecomeControls()
+void PageRowsTest::workedAndDesignRowsBecomeControls()
 {
     const QColor red(0xEF, 0x1F, 0x1D), blue(0x18, 0x22, 0xCD);
-    const std::vector<ControlSpec> r = ro::controls(RoleRows);
-    QCOMPARE(r.size(), std::size(RoleRows));
+    const std::vector<ControlSpec> r = ro::controls(WorkedRows);
+    QCOMPARE(r.size(), std::size(WorkedRows));
     QCOMPARE(r[0].text, QStringLiteral("Solve  3x – 8 < –2\r"));   // problem lines end with a return
     QVERIFY(r[0].font.bold && r[0].font.size == 12 && r[0].textColor == blue && r[0].multiline);
     QCOMPARE(r[1].text, QStringLiteral("3x – 8        <  –2"));
@@ -209,7 +207,7 @@ void PageRowsTest::inequalityRowFormatsBecomeControls()
         if (s.kind == ControlKind::StaticText)
             QCOMPARE(s.font.family, QStringLiteral("Helvetica"));
 
-    const std::vector<ControlSpec> l = lo::controls(LookRows);
+    const std::vector<ControlSpec> l = lo::controls(DesignRows);
     QCOMPARE(l[0].font.family, QStringLiteral("System"));
     QVERIFY(l[1].font.bold && l[1].font.underline && l[1].align == Align::Centre && l[1].font.size == 10);
     QVERIFY(l[2].align == Align::Right && !l[2].font.underline && l[2].parent == QLatin1String("Top"));

@@ -1,184 +1,165 @@
 // Equation pages 8 to 11: a fraction times a bracket; answers keyed in as decimals.
 //
-// Pages 9b and 11 come as design tables (# | Name | Text | Left | Top | Width | Height | Size |
-// Style | Colour | Align), the rows in creation order; pages 8 to 10 as worked rows by text role.
+// Every page is written in worked rows, in creation order.
 
-#include "app/module1.h"
 #include "app/palette.h"
-#include "app/runcontext.h"
 #include "tutorial/pagegroups.h"
-#include "tutorial/equations/rowformats.h"
 #include "tutorial/pagerows.h"
 #include "tutorial/tutorialpage.h"
 
 namespace {
 
+using namespace pagerows::worked;
 
-// ---- Design tables (pages 9b and 11).
-namespace design {
-
-using namespace numberedtable;
-
-
-// # | Name | Text | Left | Top | Width | Height | Size | Style | Colour | Align | Parent
+// # | Name | Role | Left | Top | Width | Height | Over | Text
 
 // Page 9b: Examples 28 and 29.
 constexpr Row Page9b[] = {
-    {1, "StaticText38", "3a – 15          =  –51", 77, 294, 192, 22, 12, none, black, left, ""},
-    {2, "StaticText39", " + 15", 116, 294, 36, 16, 12, none, red, left, "StaticText38"},
-    {3, "StaticText40", "+ 15", 190, 294, 36, 16, 12, none, red, left, "StaticText38"},
-    {4, "StaticText2", "Example 28", 10, 6, 101, 16, 12, B, black, left, ""},
-    {5, "Line3", "", 5, 179, 500, 0, 0, line, black, left, ""},
-    {6, "StaticText7", "Example 29", 10, 188, 101, 16, 12, B, black, left, ""},
-    {7, "StaticText29", "(a + 2) – 3   =  –", 85, 241, 192, 22, 12, none, black, left, ""},
-    {8, "StaticText33", "7", 169, 248, 22, 15, 10, none, black, centre, "StaticText29"},
-    {9, "StaticText1", "Solve     (a + 4)  + 4 =        ", 23, 27, 192, 22, 12, B, blue, left, ""},
-    {10, "StaticText10", "9", 145, 34, 22, 15, 10, B, blue, centre, "StaticText1"},
-    {11, "StaticText11", "8", 132, 27, 19, 17, 12, B, blue, right, "StaticText1"},
-    {12, "StaticText22", "4", 62, 24, 10, 15, 10, BU, blue, centre, ""},
-    {13, "StaticText23", "9", 62, 35, 10, 15, 10, B, blue, centre, ""},
-    {14, "StaticText9", "8", 151, 23, 10, 15, 10, BU, blue, centre, ""},
-    {15, "StaticText3", " (a + 4)  + 4 =          ", 62, 55, 192, 22, 12, none, black, left, ""},
-    {16, "StaticText8", "9", 141, 62, 22, 15, 10, none, black, centre, "StaticText3"},
-    {17, "StaticText4", "4", 53, 52, 10, 15, 10, U, black, centre, ""},
-    {18, "StaticText5", "9", 53, 63, 10, 15, 10, none, black, centre, ""},
-    {19, "StaticText6", "80", 143, 51, 17, 15, 10, U, black, centre, ""},
-    {20, "StaticText58", "9 x", 34, 51, 20, 14, 10, none, orange, centre, ""},
-    {21, "StaticText13", "4(a + 4)  + 36 = 80", 52, 76, 192, 22, 12, none, black, left, ""},
-    {22, "StaticText14", "4a +16 + 36 = 80", 60, 94, 192, 22, 12, none, black, left, ""},
-    {23, "StaticText15", "4a  + 52          = 80 ", 51, 112, 192, 22, 12, none, black, left, ""},
-    {24, "StaticText24", " – 52", 96, 112, 36, 16, 12, none, red, left, "StaticText15"},
-    {25, "StaticText16", " – 52", 152, 112, 36, 16, 12, none, red, left, "StaticText15"},
-    {26, "StaticText17", "  ", 107, 129, 117, 22, 12, none, black, left, ""},
-    {27, "StaticText36", "3(a + 2)  – 21  =  –51 ", 72, 262, 192, 22, 12, none, black, left, ""},
-    {28, "StaticText34", "7 x", 60, 237, 15, 15, 10, none, orange, centre, ""},
-    {29, "StaticText37", "a  = –12    (Answer)", 138, 339, 117, 22, 12, none, black, left, ""},
-    {30, "StaticText41", "[Multiply each side by 9, to remove the denominators.]", 231, 50, 274, 24, 10, one, blue, left, ""},
-    {31, "StaticText44", "[Remove the brackets: 4(a + 4) = 4 x a + 4 x 4.]\r", 231, 85, 232, 28, 10, one, blue, left, ""},
-    {32, "StaticText45", "[Subtract 52 from each side, to remove 52 from the left side.]\r", 231, 107, 276, 20, 10, one, blue, left, ""},
-    {33, "StaticText47", "[Add 15 to each side, to remove (–15) from the left side.]\r", 240, 289, 260, 20, 10, one, blue, left, ""},
-    {34, "StaticText61", "[Multiply each side by  7.]\r", 240, 237, 159, 20, 10, one, blue, left, ""},
-    {35, "StaticText20", "Solve     (a + 2) – 3 =        ", 21, 209, 192, 22, 12, B, blue, left, ""},
-    {36, "StaticText27", "7", 147, 215, 22, 15, 10, B, blue, centre, "StaticText20"},
-    {37, "StaticText28", "–7", 125, 209, 28, 17, 12, B, blue, right, "StaticText20"},
-    {38, "StaticText21", "3", 61, 206, 10, 15, 10, BU, blue, centre, ""},
-    {39, "StaticText25", "7", 61, 217, 10, 15, 10, B, blue, centre, ""},
-    {40, "StaticText26", "2", 153, 204, 10, 15, 10, BU, blue, centre, ""},
-    {41, "StaticText30", "3", 76, 238, 10, 15, 10, U, black, centre, ""},
-    {42, "StaticText31", "7", 76, 249, 10, 15, 10, none, black, centre, ""},
-    {43, "StaticText32", "51", 171, 237, 17, 15, 10, U, black, centre, ""},
-    {44, "StaticText19", "9x", 100, 49, 20, 14, 10, none, orange, centre, ""},
-    {45, "StaticText52", "a  =  7    (Answer)", 114, 158, 140, 24, 12, none, black, left, ""},
-    {46, "StaticText53", "4a  =  28", 108, 130, 117, 22, 12, none, black, left, ""},
-    {47, "StaticText35", "7 x", 158, 235, 15, 15, 10, none, orange, centre, ""},
-    {48, "StaticText43", "3a + 6 – 21  =  –51", 83, 278, 192, 22, 12, none, black, left, ""},
-    {49, "StaticText48", "3a =  –36", 134, 311, 121, 19, 12, none, black, left, ""},
-    {50, "StaticText62", "[Divide each side by  3.]\r", 240, 312, 159, 20, 10, one, blue, left, ""},
-    {51, "StaticText63", "9 x", 128, 49, 20, 14, 10, none, orange, centre, ""},
-    {52, "Line11", "", 106, 141, 16, 0, 0, line, red, left, ""},
-    {53, "StaticText12", "4", 104, 144, 22, 11, 12, none, red, centre, ""},
-    {54, "Line12", "", 140, 141, 15, 0, 0, line, red, left, ""},
-    {55, "StaticText18", "4", 138, 144, 20, 11, 12, none, red, centre, ""},
-    {56, "StaticText46", "[Divide each side by  4.]\r", 231, 131, 159, 20, 10, one, blue, left, ""},
-    {57, "StaticText42", "7 x", 119, 235, 15, 15, 10, none, orange, centre, ""},
-    {58, "Line10", "", 134, 322, 12, 0, 0, line, red, left, ""},
-    {59, "StaticText49", "3", 129, 325, 22, 11, 12, none, red, centre, ""},
-    {60, "Line13", "", 171, 322, 12, 0, 0, line, red, left, ""},
-    {61, "StaticText50", "3", 168, 325, 20, 11, 12, none, red, centre, ""},
-    {62, "StaticText51", "[Remove the brackets: 3(a + 2) = 3 x a + 3 x 2.]\r", 240, 252, 232, 28, 10, one, blue, left, ""},
+    {1, "StaticText38", working, 77, 294, 192, 22, "", "3a – 15          =  –51"},
+    {2, "StaticText39", opMark, 116, 294, 36, 16, "StaticText38", " + 15"},
+    {3, "StaticText40", opMark, 190, 294, 36, 16, "StaticText38", "+ 15"},
+    {4, "StaticText2", heading, 10, 6, 101, 16, "", "Example 28"},
+    {5, "Line3", separator, 5, 179, 500, 0, "", ""},
+    {6, "StaticText7", heading, 10, 188, 101, 16, "", "Example 29"},
+    {7, "StaticText29", working, 85, 241, 192, 22, "", "(a + 2) – 3   =  –"},
+    {8, "StaticText33", wDen, 169, 248, 22, 15, "StaticText29", "7"},
+    {9, "StaticText1", problem, 23, 27, 192, 22, "", "Solve     (a + 4)  + 4 =        "},
+    {10, "StaticText10", pDen, 145, 34, 22, 15, "StaticText1", "9"},
+    {11, "StaticText11", pWhole, 132, 27, 19, 17, "StaticText1", "8"},
+    {12, "StaticText22", pNum, 62, 24, 10, 15, "", "4"},
+    {13, "StaticText23", pDen, 62, 35, 10, 15, "", "9"},
+    {14, "StaticText9", pNum, 151, 23, 10, 15, "", "8"},
+    {15, "StaticText3", working, 62, 55, 192, 22, "", " (a + 4)  + 4 =          "},
+    {16, "StaticText8", wDen, 141, 62, 22, 15, "StaticText3", "9"},
+    {17, "StaticText4", wNum, 53, 52, 10, 15, "", "4"},
+    {18, "StaticText5", wDen, 53, 63, 10, 15, "", "9"},
+    {19, "StaticText6", wNum, 143, 51, 17, 15, "", "80"},
+    {20, "StaticText58", multCentred, 34, 51, 20, 14, "", "9 x"},
+    {21, "StaticText13", working, 52, 76, 192, 22, "", "4(a + 4)  + 36 = 80"},
+    {22, "StaticText14", working, 60, 94, 192, 22, "", "4a +16 + 36 = 80"},
+    {23, "StaticText15", working, 51, 112, 192, 22, "", "4a  + 52          = 80 "},
+    {24, "StaticText24", opMark, 96, 112, 36, 16, "StaticText15", " – 52"},
+    {25, "StaticText16", opMark, 152, 112, 36, 16, "StaticText15", " – 52"},
+    {26, "StaticText17", working, 107, 129, 117, 22, "", "  "},
+    {27, "StaticText36", working, 72, 262, 192, 22, "", "3(a + 2)  – 21  =  –51 "},
+    {28, "StaticText34", multCentred, 60, 237, 15, 15, "", "7 x"},
+    {29, "StaticText37", working, 138, 339, 117, 22, "", "a  = –12    (Answer)"},
+    {30, "StaticText41", note, 231, 50, 274, 24, "", "[Multiply each side by 9, to remove the denominators.]"},
+    {31, "StaticText44", note, 231, 85, 232, 28, "", "[Remove the brackets: 4(a + 4) = 4 x a + 4 x 4.]\r"},
+    {32, "StaticText45", note, 231, 107, 276, 20, "", "[Subtract 52 from each side, to remove 52 from the left side.]\r"},
+    {33, "StaticText47", note, 240, 289, 260, 20, "", "[Add 15 to each side, to remove (–15) from the left side.]\r"},
+    {34, "StaticText61", note, 240, 237, 159, 20, "", "[Multiply each side by  7.]\r"},
+    {35, "StaticText20", problem, 21, 209, 192, 22, "", "Solve     (a + 2) – 3 =        "},
+    {36, "StaticText27", pDen, 147, 215, 22, 15, "StaticText20", "7"},
+    {37, "StaticText28", pWhole, 125, 209, 28, 17, "StaticText20", "–7"},
+    {38, "StaticText21", pNum, 61, 206, 10, 15, "", "3"},
+    {39, "StaticText25", pDen, 61, 217, 10, 15, "", "7"},
+    {40, "StaticText26", pNum, 153, 204, 10, 15, "", "2"},
+    {41, "StaticText30", wNum, 76, 238, 10, 15, "", "3"},
+    {42, "StaticText31", wDen, 76, 249, 10, 15, "", "7"},
+    {43, "StaticText32", wNum, 171, 237, 17, 15, "", "51"},
+    {44, "StaticText19", multCentred, 100, 49, 20, 14, "", "9x"},
+    {45, "StaticText52", working, 114, 158, 140, 24, "", "a  =  7    (Answer)"},
+    {46, "StaticText53", working, 108, 130, 117, 22, "", "4a  =  28"},
+    {47, "StaticText35", multCentred, 158, 235, 15, 15, "", "7 x"},
+    {48, "StaticText43", working, 83, 278, 192, 22, "", "3a + 6 – 21  =  –51"},
+    {49, "StaticText48", working, 134, 311, 121, 19, "", "3a =  –36"},
+    {50, "StaticText62", note, 240, 312, 159, 20, "", "[Divide each side by  3.]\r"},
+    {51, "StaticText63", multCentred, 128, 49, 20, 14, "", "9 x"},
+    {52, "Line11", bar, 106, 141, 16, 0, "", ""},
+    {53, "StaticText12", divisor, 104, 144, 22, 11, "", "4"},
+    {54, "Line12", bar, 140, 141, 15, 0, "", ""},
+    {55, "StaticText18", divisor, 138, 144, 20, 11, "", "4"},
+    {56, "StaticText46", note, 231, 131, 159, 20, "", "[Divide each side by  4.]\r"},
+    {57, "StaticText42", multCentred, 119, 235, 15, 15, "", "7 x"},
+    {58, "Line10", bar, 134, 322, 12, 0, "", ""},
+    {59, "StaticText49", divisor, 129, 325, 22, 11, "", "3"},
+    {60, "Line13", bar, 171, 322, 12, 0, "", ""},
+    {61, "StaticText50", divisor, 168, 325, 20, 11, "", "3"},
+    {62, "StaticText51", note, 240, 252, 232, 28, "", "[Remove the brackets: 3(a + 2) = 3 x a + 3 x 2.]\r"},
 };
 
 // Page 11: Examples 31 and 32.
 constexpr Row Page11[] = {
-    {1, "StaticText7", "4a  =  1", 106, 108, 126, 15, 12, none, black, left, ""},
-    {2, "StaticText4", "4a  =  1", 106, 93, 126, 15, 12, none, black, left, ""},
-    {3, "StaticText31", "– 7a =              – 2a", 94, 227, 125, 20, 12, none, black, left, ""},
-    {4, "StaticText53", "– ", 128, 228, 19, 17, 12, none, black, right, "StaticText31"},
-    {5, "StaticText2", "Example 31", 10, 6, 90, 16, 12, B, black, left, ""},
-    {6, "Line4", "", 5, 170, 500, 0, 0, line, black, left, ""},
-    {7, "StaticText21", "Solve      + 8a  =      + 4a", 27, 27, 211, 22, 12, B, blue, left, ""},
-    {8, "StaticText23", "4", 68, 34, 10, 15, 10, B, blue, centre, "StaticText21"},
-    {9, "StaticText10", "4", 118, 34, 22, 15, 10, B, blue, centre, "StaticText21"},
-    {10, "StaticText11", "1", 106, 27, 19, 17, 12, B, blue, right, "StaticText21"},
-    {11, "StaticText22", "1", 68, 23, 10, 15, 10, BU, blue, centre, ""},
-    {12, "StaticText3", "  + 8a         =  1     + 4a", 65, 55, 134, 18, 12, none, black, left, ""},
-    {13, "StaticText26", "– ", 99, 55, 15, 15, 12, none, red, left, "StaticText3"},
-    {14, "StaticText9", "1", 124, 23, 10, 15, 10, BU, blue, centre, ""},
-    {15, "StaticText12", "1", 58, 51, 10, 15, 10, U, black, centre, ""},
-    {16, "StaticText13", "4", 58, 62, 10, 15, 10, none, black, centre, ""},
-    {17, "StaticText16", "1", 141, 51, 16, 15, 10, U, black, centre, ""},
-    {18, "StaticText20", "4", 138, 62, 22, 15, 10, none, black, centre, ""},
-    {19, "StaticText33", "8a          =  1  + 4a", 80, 75, 155, 18, 12, none, black, left, ""},
-    {20, "StaticText79", "– 4a", 97, 75, 30, 15, 12, none, red, left, "StaticText33"},
-    {21, "StaticText41", "– 4a", 181, 75, 30, 15, 12, none, red, left, "StaticText33"},
-    {22, "Line11", "", 105, 119, 16, 0, 0, line, red, left, ""},
-    {23, "StaticText38", "4", 102, 122, 22, 11, 12, none, red, centre, ""},
-    {24, "Line12", "", 139, 119, 7, 0, 0, line, red, left, ""},
-    {25, "StaticText39", "4", 133, 122, 20, 11, 12, none, red, centre, ""},
-    {26, "StaticText40", "a  =      (Answer)", 112, 141, 108, 18, 12, none, black, left, ""},
-    {27, "StaticText42", "[Subtract     from each side, to remove      from the left side.]\r", 218, 55, 298, 19, 10, one, blue, left, ""},
-    {28, "StaticText43", "[Divide each side by 4.]\r", 218, 107, 144, 20, 10, one, blue, left, ""},
-    {29, "StaticText48", "2", 79, 223, 10, 15, 10, U, black, centre, ""},
-    {30, "StaticText49", "5", 79, 234, 10, 15, 10, none, black, centre, ""},
-    {31, "StaticText50", "21", 147, 223, 16, 15, 10, U, black, centre, ""},
-    {32, "StaticText51", "10", 143, 234, 22, 15, 10, none, black, centre, ""},
-    {33, "StaticText60", "a  =       (Answer)", 111, 369, 108, 18, 12, none, black, left, ""},
-    {34, "StaticText68", "4 – 70a        = – 21 – 20a", 55, 249, 145, 18, 12, none, black, left, ""},
-    {35, "StaticText24", "1", 137, 137, 10, 15, 10, U, black, centre, ""},
-    {36, "StaticText25", "4", 137, 148, 10, 15, 10, none, black, centre, ""},
-    {37, "StaticText89", "[Key in as 0.25.]\r", 218, 138, 144, 20, 10, one, blue, left, ""},
-    {38, "StaticText90", "Solve      – 7a =           – 2a", 27, 200, 278, 21, 12, B, blue, left, ""},
-    {39, "StaticText94", "10", 126, 205, 22, 15, 10, B, blue, centre, "StaticText90"},
-    {40, "StaticText95", "–2", 111, 200, 19, 17, 12, B, blue, right, "StaticText90"},
-    {41, "StaticText91", "2", 68, 196, 10, 15, 10, BU, blue, centre, ""},
-    {42, "StaticText92", "5", 68, 207, 10, 15, 10, B, blue, centre, ""},
-    {43, "StaticText93", " 1 ", 130, 194, 15, 17, 10, BU, blue, centre, ""},
-    {44, "StaticText72", "1", 137, 365, 10, 15, 10, U, black, centre, ""},
-    {45, "StaticText73", "2", 137, 376, 10, 15, 10, none, black, centre, ""},
-    {46, "StaticText74", "[Key in as 0.5.]\r", 238, 367, 97, 20, 10, one, blue, left, ""},
-    {47, "StaticText8", "[Subtract 4a from each side, to remove 4a from the right side.]\r", 218, 77, 298, 26, 10, none, blue, left, ""},
-    {48, "StaticText81", "Example 32", 10, 179, 90, 16, 12, B, black, left, ""},
-    {49, "StaticText17", "10x", 51, 220, 25, 15, 10, none, orange, right, ""},
-    {50, "StaticText52", "10x", 79, 219, 25, 19, 10, none, orange, right, ""},
-    {51, "StaticText55", "10x", 123, 219, 25, 15, 10, none, orange, right, ""},
-    {52, "StaticText64", "10x", 157, 219, 25, 15, 10, none, orange, right, ""},
-    {53, "StaticText18", "– 4", 100, 267, 26, 15, 12, none, red, left, ""},
-    {54, "StaticText19", "– 4", 193, 267, 26, 15, 12, none, red, left, ""},
-    {55, "StaticText27", "4 – 70a        = – 21 – 20a", 55, 267, 145, 18, 12, none, black, left, ""},
-    {56, "StaticText28", "– 70a        = – 25 – 20a", 65, 285, 145, 18, 12, none, black, left, ""},
-    {57, "StaticText30", "+ 20a", 192, 302, 41, 15, 12, none, red, left, ""},
-    {58, "StaticText34", "– 70a            = – 25 – 20a", 53, 302, 145, 18, 12, none, black, left, ""},
-    {59, "StaticText44", "+ 20a", 88, 302, 41, 15, 12, none, red, left, "StaticText34"},
-    {60, "StaticText45", "–50a = – 25", 94, 321, 145, 18, 12, none, black, left, ""},
-    {61, "StaticText46", "50a = 25", 101, 339, 145, 18, 12, none, black, left, ""},
-    {62, "Line8", "", 101, 350, 18, 0, 0, line, red, left, ""},
-    {63, "StaticText47", "50", 99, 352, 22, 11, 12, none, red, centre, ""},
-    {64, "Line13", "", 135, 350, 12, 0, 0, line, red, left, ""},
-    {65, "StaticText54", "50", 132, 352, 20, 11, 12, none, red, centre, ""},
-    {66, "StaticText5", "[Multiply each side by 10, the LCM of the denominators.]\r", 238, 222, 292, 20, 10, one, blue, left, ""},
-    {67, "StaticText6", "[Subtract 4 from each side, to remove 4 from the left side.]\r", 238, 265, 298, 19, 10, one, blue, left, ""},
-    {68, "StaticText56", "[Add 20a to each side, to remove (–20a) from the right side.]\r", 238, 301, 298, 26, 10, none, blue, left, ""},
-    {69, "StaticText57", "[Divide each side by 50.]\r", 238, 338, 144, 20, 10, one, blue, left, ""},
-    {70, "StaticText1", "1", 110, 51, 10, 15, 10, U, orange, centre, ""},
-    {71, "StaticText15", "4", 110, 62, 10, 15, 10, none, orangeDeep, centre, ""},
-    {72, "StaticText29", "1", 199, 51, 10, 15, 10, U, orange, centre, ""},
-    {73, "StaticText32", "4", 199, 62, 10, 15, 10, none, orangeDeep, centre, ""},
-    {74, "StaticText58", "– ", 188, 55, 15, 15, 12, none, red, left, ""},
-    {75, "StaticText14", "1", 260, 53, 10, 15, 10, U, blue, centre, ""},
-    {76, "StaticText35", "4", 260, 64, 10, 15, 10, none, blue, centre, ""},
-    {77, "StaticText36", "1", 391, 54, 10, 15, 10, U, blue, centre, ""},
-    {78, "StaticText37", "4", 391, 65, 10, 15, 10, none, blue, centre, ""},
+    {1, "StaticText7", working, 106, 108, 126, 15, "", "4a  =  1"},
+    {2, "StaticText4", working, 106, 93, 126, 15, "", "4a  =  1"},
+    {3, "StaticText31", working, 94, 227, 125, 20, "", "– 7a =              – 2a"},
+    {4, "StaticText53", wWhole, 128, 228, 19, 17, "StaticText31", "– "},
+    {5, "StaticText2", heading, 10, 6, 90, 16, "", "Example 31"},
+    {6, "Line4", separator, 5, 170, 500, 0, "", ""},
+    {7, "StaticText21", problem, 27, 27, 211, 22, "", "Solve      + 8a  =      + 4a"},
+    {8, "StaticText23", pDen, 68, 34, 10, 15, "StaticText21", "4"},
+    {9, "StaticText10", pDen, 118, 34, 22, 15, "StaticText21", "4"},
+    {10, "StaticText11", pWhole, 106, 27, 19, 17, "StaticText21", "1"},
+    {11, "StaticText22", pNum, 68, 23, 10, 15, "", "1"},
+    {12, "StaticText3", working, 65, 55, 134, 18, "", "  + 8a         =  1     + 4a"},
+    {13, "StaticText26", opMark, 99, 55, 15, 15, "StaticText3", "– "},
+    {14, "StaticText9", pNum, 124, 23, 10, 15, "", "1"},
+    {15, "StaticText12", wNum, 58, 51, 10, 15, "", "1"},
+    {16, "StaticText13", wDen, 58, 62, 10, 15, "", "4"},
+    {17, "StaticText16", wNum, 141, 51, 16, 15, "", "1"},
+    {18, "StaticText20", wDen, 138, 62, 22, 15, "", "4"},
+    {19, "StaticText33", working, 80, 75, 155, 18, "", "8a          =  1  + 4a"},
+    {20, "StaticText79", opMark, 97, 75, 30, 15, "StaticText33", "– 4a"},
+    {21, "StaticText41", opMark, 181, 75, 30, 15, "StaticText33", "– 4a"},
+    {22, "Line11", bar, 105, 119, 16, 0, "", ""},
+    {23, "StaticText38", divisor, 102, 122, 22, 11, "", "4"},
+    {24, "Line12", bar, 139, 119, 7, 0, "", ""},
+    {25, "StaticText39", divisor, 133, 122, 20, 11, "", "4"},
+    {26, "StaticText40", working, 112, 141, 108, 18, "", "a  =      (Answer)"},
+    {27, "StaticText42", note, 218, 55, 298, 19, "", "[Subtract     from each side, to remove      from the left side.]\r"},
+    {28, "StaticText43", note, 218, 107, 144, 20, "", "[Divide each side by 4.]\r"},
+    {29, "StaticText48", wNum, 79, 223, 10, 15, "", "2"},
+    {30, "StaticText49", wDen, 79, 234, 10, 15, "", "5"},
+    {31, "StaticText50", wNum, 147, 223, 16, 15, "", "21"},
+    {32, "StaticText51", wDen, 143, 234, 22, 15, "", "10"},
+    {33, "StaticText60", working, 111, 369, 108, 18, "", "a  =       (Answer)"},
+    {34, "StaticText68", working, 55, 249, 145, 18, "", "4 – 70a        = – 21 – 20a"},
+    {35, "StaticText24", wNum, 137, 137, 10, 15, "", "1"},
+    {36, "StaticText25", wDen, 137, 148, 10, 15, "", "4"},
+    {37, "StaticText89", note, 218, 138, 144, 20, "", "[Key in as 0.25.]\r"},
+    {38, "StaticText90", problem, 27, 200, 278, 21, "", "Solve      – 7a =           – 2a"},
+    {39, "StaticText94", pDen, 126, 205, 22, 15, "StaticText90", "10"},
+    {40, "StaticText95", pWhole, 111, 200, 19, 17, "StaticText90", "–2"},
+    {41, "StaticText91", pNum, 68, 196, 10, 15, "", "2"},
+    {42, "StaticText92", pDen, 68, 207, 10, 15, "", "5"},
+    {43, "StaticText93", pNum, 130, 194, 15, 17, "", " 1 "},
+    {44, "StaticText72", wNum, 137, 365, 10, 15, "", "1"},
+    {45, "StaticText73", wDen, 137, 376, 10, 15, "", "2"},
+    {46, "StaticText74", note, 238, 367, 97, 20, "", "[Key in as 0.5.]\r"},
+    {47, "StaticText8", noteWrap, 218, 77, 298, 26, "", "[Subtract 4a from each side, to remove 4a from the right side.]\r"},
+    {48, "StaticText81", heading, 10, 179, 90, 16, "", "Example 32"},
+    {49, "StaticText17", mult, 51, 220, 25, 15, "", "10x"},
+    {50, "StaticText52", mult, 79, 219, 25, 19, "", "10x"},
+    {51, "StaticText55", mult, 123, 219, 25, 15, "", "10x"},
+    {52, "StaticText64", mult, 157, 219, 25, 15, "", "10x"},
+    {53, "StaticText18", opMark, 100, 267, 26, 15, "", "– 4"},
+    {54, "StaticText19", opMark, 193, 267, 26, 15, "", "– 4"},
+    {55, "StaticText27", working, 55, 267, 145, 18, "", "4 – 70a        = – 21 – 20a"},
+    {56, "StaticText28", working, 65, 285, 145, 18, "", "– 70a        = – 25 – 20a"},
+    {57, "StaticText30", opMark, 192, 302, 41, 15, "", "+ 20a"},
+    {58, "StaticText34", working, 53, 302, 145, 18, "", "– 70a            = – 25 – 20a"},
+    {59, "StaticText44", opMark, 88, 302, 41, 15, "StaticText34", "+ 20a"},
+    {60, "StaticText45", working, 94, 321, 145, 18, "", "–50a = – 25"},
+    {61, "StaticText46", working, 101, 339, 145, 18, "", "50a = 25"},
+    {62, "Line8", bar, 101, 350, 18, 0, "", ""},
+    {63, "StaticText47", divisor, 99, 352, 22, 11, "", "50"},
+    {64, "Line13", bar, 135, 350, 12, 0, "", ""},
+    {65, "StaticText54", divisor, 132, 352, 20, 11, "", "50"},
+    {66, "StaticText5", note, 238, 222, 292, 20, "", "[Multiply each side by 10, the LCM of the denominators.]\r"},
+    {67, "StaticText6", note, 238, 265, 298, 19, "", "[Subtract 4 from each side, to remove 4 from the left side.]\r"},
+    {68, "StaticText56", noteWrap, 238, 301, 298, 26, "", "[Add 20a to each side, to remove (–20a) from the right side.]\r"},
+    {69, "StaticText57", note, 238, 338, 144, 20, "", "[Divide each side by 50.]\r"},
+    {70, "StaticText1", mNum, 110, 51, 10, 15, "", "1"},
+    {71, "StaticText15", mDenDeep, 110, 62, 10, 15, "", "4"},
+    {72, "StaticText29", mNum, 199, 51, 10, 15, "", "1"},
+    {73, "StaticText32", mDenDeep, 199, 62, 10, 15, "", "4"},
+    {74, "StaticText58", opMark, 188, 55, 15, 15, "", "– "},
+    {75, "StaticText14", eNum, 260, 53, 10, 15, "", "1"},
+    {76, "StaticText35", eDen, 260, 64, 10, 15, "", "4"},
+    {77, "StaticText36", eNum, 391, 54, 10, 15, "", "1"},
+    {78, "StaticText37", eDen, 391, 65, 10, 15, "", "4"},
 };
-
-} // namespace design
-
-// ---- Worked rows by text role (the format of the equation pages' worked rows).
-namespace worked {
-
-using namespace workedrow;
-
-
-// # | Name | Role | Left | Top | Width | Height | Over | Text
 
 // Page 8: Example 24, a fraction times a bracket, by the denominator and by the reciprocal.
 constexpr Row Page8[] = {
@@ -461,34 +442,23 @@ constexpr Row Page10[] = {
     {94, "StaticText74", note, 214, 385, 97, 20, "", "[Key in as 0.5.]\r"},
 };
 
-} // namespace worked
-
 } // namespace
 
 void equationPages08to11(PageBook& book)
 {
-    book.page(QStringLiteral("HelpWindow8")).controls([] { return worked::controls(worked::Page8); });
+    book.page(QStringLiteral("HelpWindow8")).controls([] { return controls(Page8); });
     book.page(QStringLiteral("HelpWindow9"))
-        .background(QColor(0xF2, 0xF2, 0x86))
-        .controls([] { return worked::controls(worked::Page9); });
-    book.page(QStringLiteral("HelpWindow9a")).controls([] { return worked::controls(worked::Page9a); });
-    book.page(QStringLiteral("HelpWindow9b")).controls([] { return design::controls(design::Page9b); });
+        .background(palette::PageBackground9)
+        .controls([] { return controls(Page9); });
+    book.page(QStringLiteral("HelpWindow9a")).controls([] { return controls(Page9a); });
+    book.page(QStringLiteral("HelpWindow9b")).controls([] { return controls(Page9b); });
     // The keying notes beside the two answers write them with this system's decimal separator.
     book.page(QStringLiteral("HelpWindow10"))
-        .controls([] { return worked::controls(worked::Page10); })
-        .on(QStringLiteral("StaticText89_Open"), [](TutorialPage& p) {
-            p.text(QStringLiteral("StaticText89")).setText(QStringLiteral("[Key in as 0") + mod().DecPt + QStringLiteral("5.]"));
-        })
-        .on(QStringLiteral("StaticText74_Open"), [](TutorialPage& p) {
-            p.text(QStringLiteral("StaticText74")).setText(QStringLiteral("[Key in as 0") + mod().DecPt + QStringLiteral("5.]"));
-        });
-    // The keying notes write the answers with this system's decimal separator.
+        .controls([] { return controls(Page10); })
+        .decimalText("StaticText89", "[Key in as 0", "5.]")
+        .decimalText("StaticText74", "[Key in as 0", "5.]");
     book.page(QStringLiteral("HelpWindow11"))
-        .controls([] { return design::controls(design::Page11); })
-        .on(QStringLiteral("StaticText89_Open"), [](TutorialPage& p) {
-            p.text(QStringLiteral("StaticText89")).setText(QStringLiteral("[Key in as 0") + mod().DecPt + QStringLiteral("25.]"));
-        })
-        .on(QStringLiteral("StaticText74_Open"), [](TutorialPage& p) {
-            p.text(QStringLiteral("StaticText74")).setText(QStringLiteral("[Key in as 0") + mod().DecPt + QStringLiteral("5.]"));
-        });
+        .controls([] { return controls(Page11); })
+        .decimalText("StaticText89", "[Key in as 0", "25.]")
+        .decimalText("StaticText74", "[Key in as 0", "5.]");
 }
