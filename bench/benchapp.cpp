@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/runcontext.h"
+#include "core/runcontext.h"
 
 QApplication& benchApp()
 {

@@ -6,12 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/dialogs.h"
-#include "app/pictures.h"
-#include "app/runcontext.h"
-#include "help/mainhelp.h"
-#include "practice/window1.h"
-#include "twoplayer/window2.h"
+#include "windows/dialogs.h"
+#include "core/pictures.h"
+#include "core/runcontext.h"
+#include "windows/help/mainhelp.h"
+#include "windows/practice/window1.h"
+#include "windows/twoplayer/window2.h"
 
 using plb::existing;
 using plb::instance;

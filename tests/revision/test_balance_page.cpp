@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "platform/widgets.h"
-#include "revision/balancepage.h"
+#include "pages/revision/balancepage.h"
 #include "pointer.h"
 #include "testcontext.h"
 

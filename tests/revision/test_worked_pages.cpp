@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "platform/widgets.h"
-#include "revision/workedpage.h"
+#include "pages/revision/workedpage.h"
 #include "pointer.h"
 #include "testcontext.h"
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <map>
 
-#include "app/dialogs.h"
-#include "help/mainhelp.h"
-#include "practice/window1.h"
-#include "twoplayer/window2.h"
+#include "windows/dialogs.h"
+#include "windows/help/mainhelp.h"
+#include "windows/practice/window1.h"
+#include "windows/twoplayer/window2.h"
 
 namespace plbtest {
 

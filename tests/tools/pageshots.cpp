@@ -12,10 +12,10 @@
 #include <QLocale>
 #include <QWidget>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "testcontext.h"
-#include "tutorial/navigation.h"
-#include "tutorial/tutorialpage.h"
+#include "pages/navigation.h"
+#include "pages/tutorialpage.h"
 
 int main(int argc, char** argv)
 {

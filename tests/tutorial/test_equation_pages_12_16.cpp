@@ -3,10 +3,10 @@
 
 #include <QtTest>
 
-#include "app/module1.h"
-#include "practice/window1.h"
+#include "core/module1.h"
+#include "windows/practice/window1.h"
 #include "testcontext.h"
-#include "tutorial/tutorialpage.h"
+#include "pages/tutorialpage.h"
 
 using namespace plb;
 

@@ -5,14 +5,14 @@
 #include <QtTest>
 #include <cmath>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "platform/controls.h"
 #include "platform/designfont.h"
 #include "platform/widgets.h"
-#include "practice/window1.h"
+#include "windows/practice/window1.h"
 #include "pageink.h"
 #include "testcontext.h"
-#include "tutorial/tutorialpage.h"
+#include "pages/tutorialpage.h"
 
 using namespace plb;
 

@@ -4,13 +4,13 @@
 
 #include <QtTest>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "platform/designfont.h"
 #include "platform/widgets.h"
-#include "practice/window1.h"
+#include "windows/practice/window1.h"
 #include "testcontext.h"
-#include "tutorial/inequalities/pagerows_inequalities.h"
-#include "tutorial/tutorialpage.h"
+#include "pages/inequalities/pagerows_inequalities.h"
+#include "pages/tutorialpage.h"
 
 using namespace plb;
 

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "platform/widgets.h"
-#include "practice/window1.h"
+#include "windows/practice/window1.h"
 #include "testcontext.h"
-#include "tutorial/pagerows.h"
-#include "tutorial/tutorialpage.h"
+#include "pages/pagerows.h"
+#include "pages/tutorialpage.h"
 
 using namespace plb;
 

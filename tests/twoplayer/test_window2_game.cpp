@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/dialogs.h"
-#include "practice/window1.h"
+#include "windows/dialogs.h"
+#include "windows/practice/window1.h"
 #include "testcontext.h"
-#include "practice/answerrules.h"
-#include "twoplayer/twoplayerrules.h"
-#include "twoplayer/window2.h"
+#include "rules/practice/answerrules.h"
+#include "rules/twoplayer/twoplayerrules.h"
+#include "windows/twoplayer/window2.h"
 #include "platform/numbertext.h"
 
 using namespace twoplayer;

@@ -1,0 +1,130 @@
+#pragma once
+// The tutorial and revision pages: each page is a definition (its name, its frame, its controls
+// as data and the handlers it adds) shown by one window class, TutorialPage, or by a small
+// subclass where a page has behaviour of its own. Every page is its own single window, found by
+// its name. Back and Next follow pageNavigation().
+
+#include <QColor>
+#include <QRect>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/window.h"
+#include "pages/navigation.h"
+
+class TutorialPage;
+
+// The window around a page's content and its row of buttons.
+struct PageFrame {
+    QString title = QStringLiteral("Pellumbrastine");
+    QSize size{520, 430};
+    QColor background{0xF2, 0xF2, 0x85};
+    // Where each button stands; an empty box: the page has no such button. Back and Next are
+    // hidden when built and shown by the opening rule; Close is the cancel button.
+    QRect back{327, 406, 52, 18};
+    QRect close{386, 406, 52, 18};
+    QRect next{445, 406, 52, 18};
+    bool buttonsVisible = false;   // Back and Next shown from the start (the revision pages)
+    bool closeIsCancel = true;     // Escape presses Close
+};
+
+struct PageDefinition {
+    using Content = std::function<std::vector<plb::ControlSpec>()>;
+    using PageHandler = std::function<void(TutorialPage&)>;
+    using Maker = std::function<TutorialPage*(const PageDefinition&)>;
+
+    QString name;
+    PageFrame frame;
+    Content content;                                  // the controls, in creation order
+    std::vector<std::pair<QString, PageHandler>> handlers; // extra handlers by event name
+    Maker make;                                       // a subclass; empty: TutorialPage
+
+    // Chained setters, for the page files.
+    PageDefinition& title(const QString& t) { frame.title = t; return *this; }
+    PageDefinition& background(const QColor& c) { frame.background = c; return *this; }
+    PageDefinition& height(int h) { frame.size.setHeight(h); return *this; }
+    PageDefinition& size(int w, int h) { frame.size = QSize(w, h); return *this; }
+    PageDefinition& backAt(int l, int t, int w = 52, int h = 18) { frame.back = QRect(l, t, w, h); return *this; }
+    PageDefinition& closeAt(int l, int t, int w = 52, int h = 18) { frame.close = QRect(l, t, w, h); return *this; }
+    PageDefinition& nextAt(int l, int t, int w = 52, int h = 18) { frame.next = QRect(l, t, w, h); return *this; }
+    // Moves the three buttons together, keeping their spacing.
+    PageDefinition& buttonsAt(int backLeft, int top)
+    {
+        frame.back.moveTo(backLeft, top);
+        frame.close.moveTo(backLeft + 59, top);
+        frame.next.moveTo(backLeft + 118, top);
+        return *this;
+    }
+    PageDefinition& withoutBack() { frame.back = QRect(); return *this; }
+    PageDefinition& withoutNext() { frame.next = QRect(); return *this; }
+    PageDefinition& controls(Content c) { content = std::move(c); return *this; }
+    // A handler of one of the page's events, such as "StaticText21_Open".
+    PageDefinition& on(const QString& event, PageHandler h) { handlers.emplace_back(event, std::move(h)); return *this; }
+    // The page is shown by a subclass of TutorialPage: T(const PageDefinition&).
+    template <class T> PageDefinition& shownBy()
+    {
+        make = [](const PageDefinition& d) -> TutorialPage* { return new T(d); };
+        return *this;
+    }
+};
+
+// All page definitions, each under its name. The page files fill it once, at first use.
+class PageBook {
+public:
+    // The definition of that name, made (with the standard frame) on first use.
+    PageDefinition& page(const QString& name);
+    const PageDefinition* find(const QString& name) const;
+    const std::map<QString, PageDefinition>& pages() const { return pages_; }
+
+    // The book of the program.
+    static const PageBook& book();
+
+private:
+    std::map<QString, PageDefinition> pages_;
+};
+
+// The options the tutorial reads now: Module1.N and the practice window's controls (no level
+// and no options while the practice window is not built).
+TutorialOptions currentTutorialOptions();
+
+// Shows the named page through its single instance, building it when it is not open, and brings
+// it to the front. Null for a name that is no page.
+TutorialPage* showPage(const QString& name);
+// The open page of that name, or null.
+TutorialPage* openPage(const QString& name);
+
+class TutorialPage : public plb::Window {
+    Q_OBJECT
+public:
+    explicit TutorialPage(PageDefinition definition);
+
+    const PageDefinition& definition() const { return def_; }
+
+    plb::PushButton BackButton;
+    plb::PushButton CButton;
+    plb::PushButton NextButton;
+
+    // A control of the page by name, for open handlers and tests.
+    template <class H> H control(const QString& name) const { return controls().get<H>(name); }
+    plb::StaticText text(const QString& name) const { return control<plb::StaticText>(name); }
+
+    virtual void Event_Open();
+    virtual void CButton_Action();
+    virtual void BackButton_Action();
+    virtual void NextButton_Action();
+
+protected:
+    plb::WindowDesign design() const override;
+    std::vector<plb::ControlSpec> controlTable() const override;
+    // A subclass binds its own handlers after calling this.
+    void bindEvents(plb::Bindings& b) override;
+    // A subclass takes its own handles after calling this.
+    void controlsBuilt(const plb::BuiltControls& c) override;
+
+    // Closes this page, then shows the target.
+    void closeAndShow(const QString& target);
+
+private:
+    PageDefinition def_;
+};
