@@ -120,11 +120,7 @@ void Window1::PushButton1_Action()
     m.DateS = DateField.text();
     m.L = optionrules::handOverLevelText(m.Level, PopupMenu1.listIndex(), optionPanel().read().boxes);
 
-    Window2& w2 = plb::instance<Window2>();
-    w2.StaticText3.setText(QStringLiteral("Type of Sums: ") + m.L);
-    w2.NameText1.setText(m.Name);
-    w2.ClassText1.setText(ClassField.text());
-    w2.show();
+    plb::instance<Window2>().takeOver({m.L, m.Name, ClassField.text()});
     hide();
 }
 

@@ -1,7 +1,7 @@
 #include "windows/twoplayer/window2.h"
 
+#include "core/runcontext.h"
 #include "rules/practice/optionrules.h"
-#include "windows/practice/window1.h"
 
 using namespace plb;
 
@@ -43,7 +43,7 @@ void Window2::Event_Open()
 {
     RorWStaticText2.setText(QStringLiteral("Player 2: Please key in your name and click 'OK'."));
     // A window built while inequalities are chosen names them, as a change of the kind does.
-    if (Window1* w1 = plb::existing<Window1>(); w1 && w1->PopupMenu2.listIndex() == 1)
+    if (ctx().options().inequalities())
         writeKindCaptions(true);
 }
 

@@ -11,6 +11,14 @@ namespace plb {
 class Graphics;
 }
 
+// What the practice window hands over when the pupils change to two players: the level and
+// types in words, and player 1's name and class.
+struct TwoPlayerHandover {
+    QString typeOfSums;
+    QString name;
+    QString className;
+};
+
 class Window2 : public plb::Window {
     Q_OBJECT
 public:
@@ -111,6 +119,9 @@ public:
     void Canvas3_Paint(plb::Graphics& g);
     void Canvas4_Paint(plb::Graphics& g);
     void Event_Open();
+
+    // Takes over from the practice window: fills in player 1 and shows the window.
+    void takeOver(const TwoPlayerHandover& from);
 
     // Names the kind of question over both players' question boxes.
     void writeKindCaptions(bool inequalities);

@@ -1,7 +1,15 @@
-// Leaving the two-player window for the practice window.
+// Coming from the practice window and leaving for it again.
 
 #include "windows/practice/window1.h"
 #include "windows/twoplayer/window2.h"
+
+void Window2::takeOver(const TwoPlayerHandover& from)
+{
+    StaticText3.setText(QStringLiteral("Type of Sums: ") + from.typeOfSums);
+    NameText1.setText(from.name);
+    ClassText1.setText(from.className);
+    show();
+}
 
 void Window2::PushButton2_Action()
 {
