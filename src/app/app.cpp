@@ -57,6 +57,7 @@ App::App()
 
     plb::Window::pictureLoader() = [](const QString& name) { return Pictures::byName(name); };
     plb::Window::menuBarFactory() = [this](plb::Window* w) { return makeMenuBar(w); };
+    QuitDialogBox::quitHandler() = [this](int status) { quit(status); };
     qApp->installEventFilter(this);
     // Only the quit path ends the program: closing a window, even the last one shown, never does.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -67,6 +68,7 @@ App::~App()
     qApp->removeEventFilter(this);
     plb::Window::pictureLoader() = nullptr;
     plb::Window::menuBarFactory() = nullptr;
+    QuitDialogBox::quitHandler() = nullptr;
     qDeleteAll(menus_);
     currentApp = nullptr;
 }

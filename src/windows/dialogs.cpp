@@ -1,6 +1,5 @@
 #include "windows/dialogs.h"
 
-#include "app/app.h"
 #include "core/runcontext.h"
 #include "platform/designfont.h"
 #include "platform/graphics.h"
@@ -30,7 +29,15 @@ void QuitDialogBox::bindEvents(Bindings& b)
 void QuitDialogBox::Quit1_Action()
 {
     mod().switch_ = 1;
-    App::current().quit(0);
+    if (!quitHandler())
+        qFatal("No application object");
+    quitHandler()(0);
+}
+
+std::function<void(int)>& QuitDialogBox::quitHandler()
+{
+    static std::function<void(int)> handler;
+    return handler;
 }
 
 void QuitDialogBox::DonQuitButton_Action()

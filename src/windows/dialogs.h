@@ -3,6 +3,8 @@
 // box. Each is a modal window without a close box that closes itself; a closed dialog is built
 // afresh from its design at its next opening.
 
+#include <functional>
+
 #include "core/palette.h"
 #include "platform/window.h"
 
@@ -29,6 +31,9 @@ public:
     void Quit1_Action();
     void DonQuitButton_Action();
     void Event_Paint(plb::Graphics& g);
+
+    // How Quit ends the run: the application's quitting, put here while the application exists.
+    static std::function<void(int)>& quitHandler();
 
 protected:
     plb::WindowDesign design() const override;
