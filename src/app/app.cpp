@@ -11,6 +11,7 @@
 #include "core/runcontext.h"
 #include "windows/help/mainhelp.h"
 #include "windows/practice/window1.h"
+#include "windows/pagelist.h"
 #include "windows/twoplayer/window2.h"
 
 using plb::existing;
@@ -25,6 +26,7 @@ App::App()
     if (currentApp)
         qFatal("Only one App may exist at a time");
     currentApp = this;
+    registerPageGroups();
 
     // The menu bar: File, Activity, Help. Items whose auto-enable flag is off are enabled only
     // by Event_EnableMenuItems.

@@ -1,10 +1,5 @@
 #include "pages/tutorialpage.h"
 
-#include "core/module1.h"
-#include "core/runcontext.h"
-#include "windows/practice/window1.h"
-#include "pages/pagegroups.h"
-
 using namespace plb;
 
 // ---- PageBook --------------------------------------------------------------------------------
@@ -25,34 +20,31 @@ const PageDefinition* PageBook::find(const QString& name) const
     return it == pages_.end() ? nullptr : &it->second;
 }
 
+namespace {
+std::vector<PageBook::Group>& groups()
+{
+    static std::vector<PageBook::Group> list;
+    return list;
+}
+bool bookMade = false;
+} // namespace
+
+void PageBook::addGroup(Group group)
+{
+    if (bookMade)
+        qFatal("A group of pages was added after the page book was made");
+    groups().push_back(group);
+}
+
 const PageBook& PageBook::book()
 {
     static const PageBook book = [] {
+        if (groups().empty())
+            qFatal("No group of pages was added before the page book was made");
+        bookMade = true;
         PageBook b;
-        // Every page starts with the standard frame of its tutorial.
-        for (const QString& name : equationPageNames())
-            b.page(name);
-        for (const QString& name : inequalityPageNames())
-            b.page(name).title(QStringLiteral("Inequalities"));
-        for (const QString& name : revisionPageNames()) {
-            PageDefinition& d = b.page(name);
-            d.size(680, 510).background(QColor(0xA3, 0xF4, 0xFF));
-            d.frame.buttonsVisible = true;
-            d.frame.closeIsCancel = false;
-            d.backAt(495, 480).closeAt(554, 480).nextAt(613, 480);
-        }
-        b.page(QStringLiteral("Revision")).withoutBack();
-        b.page(QStringLiteral("Revision101")).withoutBack();
-        b.page(QStringLiteral("HelpWindow16")).withoutNext();
-        b.page(QStringLiteral("iHelpWin16")).withoutNext();
-
-        equationPages01to05(b);
-        equationPages06to07(b);
-        equationPages08to11(b);
-        equationPages12to16(b);
-        inequalityPages01to07(b);
-        inequalityPages08to16(b);
-        revisionPages(b);
+        for (Group group : groups())
+            group(b);
         return b;
     }();
     return book;
@@ -60,38 +52,25 @@ const PageBook& PageBook::book()
 
 // ---- Opening pages ---------------------------------------------------------------------------
 
-TutorialOptions currentTutorialOptions()
-{
-    TutorialOptions o;
-    o.N = mod().N;
-    if (Window1* w = existing<Window1>()) {
-        o.easy = w->RadioButton0.value();
-        o.average = w->RadioButton1.value();
-        o.withoutFractions = w->PopupMenu1.listIndex() == 1;
-        o.type2 = w->CheckBox2.value();
-        o.type3 = w->CheckBox3.value();
-        o.type4 = w->CheckBox4.value();
-        o.type5 = w->CheckBox5.value();
-        o.inequalities = w->PopupMenu2.listIndex() == 1;
-    }
-    return o;
-}
-
 TutorialPage* openPage(const QString& name)
 {
     return qobject_cast<TutorialPage*>(WindowRegistry::existing(name));
 }
 
-TutorialPage* showPage(const QString& name)
+TutorialPage* showPage(const QString& name, const TutorialOptions& options)
 {
     const PageDefinition* d = PageBook::book().find(name);
     if (!d) {
         qWarning("No tutorial page is named %s", qPrintable(name));
         return nullptr;
     }
-    Window& w = WindowRegistry::instance(name, [d]() -> Window* {
-        return d->make ? d->make(*d) : new TutorialPage(*d);
+    Window& w = WindowRegistry::instance(name, [d, &options]() -> Window* {
+        TutorialPage* page = d->make ? d->make(*d) : new TutorialPage(*d);
+        page->setOptions(options);   // before the page's Open events run
+        return page;
     });
+    if (auto* page = qobject_cast<TutorialPage*>(&w))
+        page->setOptions(options);
     w.show();
     w.raise();
     w.activateWindow();
@@ -162,7 +141,7 @@ void TutorialPage::controlsBuilt(const BuiltControls& c)
 
 void TutorialPage::Event_Open()
 {
-    const PageNavigation nav = pageNavigation(name(), currentTutorialOptions());
+    const PageNavigation nav = pageNavigation(name(), options_);
     if (nav.closeIsDefault) {
         CButton.setDefault(true);
         return;
@@ -180,26 +159,29 @@ void TutorialPage::CButton_Action()
 
 void TutorialPage::closeAndShow(const QString& target)
 {
+    const TutorialOptions options = options_;
     closeWindow();
     if (!target.isEmpty())
-        showPage(target);
+        showPage(target, options);
 }
 
-// The target is chosen after the page has closed, from the options of that moment.
+// The target is chosen after the page has closed.
 void TutorialPage::BackButton_Action()
 {
     const QString page = name();
+    const TutorialOptions options = options_;
     closeWindow();
-    const QString target = pageNavigation(page, currentTutorialOptions()).back;
+    const QString target = pageNavigation(page, options).back;
     if (!target.isEmpty())
-        showPage(target);
+        showPage(target, options);
 }
 
 void TutorialPage::NextButton_Action()
 {
     const QString page = name();
+    const TutorialOptions options = options_;
     closeWindow();
-    const QString target = pageNavigation(page, currentTutorialOptions()).next;
+    const QString target = pageNavigation(page, options).next;
     if (!target.isEmpty())
-        showPage(target);
+        showPage(target, options);
 }

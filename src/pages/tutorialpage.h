@@ -69,9 +69,15 @@ struct PageDefinition {
     }
 };
 
-// All page definitions, each under its name. The page files fill it once, at first use.
+// All page definitions, each under its name. The groups of pages fill it once, at first use.
 class PageBook {
 public:
+    // A group of pages: gives each of its pages its frame, then fills in their definitions.
+    using Group = void (*)(PageBook&);
+    // Adds a group to the book of the program. Every group is added at start-up, in the order of
+    // the chain, before the book is first used.
+    static void addGroup(Group group);
+
     // The definition of that name, made (with the standard frame) on first use.
     PageDefinition& page(const QString& name);
     const PageDefinition* find(const QString& name) const;
@@ -84,13 +90,10 @@ private:
     std::map<QString, PageDefinition> pages_;
 };
 
-// The options the tutorial reads now: Module1.N and the practice window's controls (no level
-// and no options while the practice window is not built).
-TutorialOptions currentTutorialOptions();
-
 // Shows the named page through its single instance, building it when it is not open, and brings
-// it to the front. Null for a name that is no page.
-TutorialPage* showPage(const QString& name);
+// it to the front. The page opens, and leads on by Back and Next, under the options its caller
+// gives. Null for a name that is no page.
+TutorialPage* showPage(const QString& name, const TutorialOptions& options);
 // The open page of that name, or null.
 TutorialPage* openPage(const QString& name);
 
@@ -100,6 +103,9 @@ public:
     explicit TutorialPage(PageDefinition definition);
 
     const PageDefinition& definition() const { return def_; }
+    // The options the page was shown under; Back and Next hand them on to the next page.
+    const TutorialOptions& options() const { return options_; }
+    void setOptions(const TutorialOptions& options) { options_ = options; }
 
     plb::PushButton BackButton;
     plb::PushButton CButton;
@@ -127,4 +133,5 @@ protected:
 
 private:
     PageDefinition def_;
+    TutorialOptions options_;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "core/runcontext.h"
 #include "windows/dialogs.h"
 #include "windows/help/mainhelp.h"
 #include "windows/practice/window1.h"
@@ -29,6 +30,15 @@ plb::Window& shellWindow(const QString& name)
     if (found == windows.end())
         qFatal("no window of the program is called %s", qPrintable(name));
     return found->second();
+}
+
+TutorialOptions tutorialOptionsNow()
+{
+    if (const Window1* w = plb::existing<Window1>())
+        return w->tutorialOptions();
+    TutorialOptions o;
+    o.N = mod().N;
+    return o;
 }
 
 } // namespace plbtest

@@ -7,6 +7,7 @@
 #include "windows/practice/window1.h"
 #include "testcontext.h"
 #include "pages/tutorialpage.h"
+#include "shellwindows.h"
 
 using namespace plb;
 
@@ -41,7 +42,7 @@ void EquationPages12to16Test::openInBothStates()
     QFETCH(QString, page);
     QFETCH(int, N);
     t.m1().N = N;
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     QVERIFY(p->controls().entries().size() > 40);   // the two worked examples are there
     QCOMPARE(p->BackButton.visible(), N == 0);
     if (page == QLatin1String("HelpWindow16"))
@@ -72,7 +73,7 @@ void EquationPages12to16Test::page13BackFollowsTheLevel()
     const RadioButton levels[] = {w.RadioButton0, w.RadioButton0, w.RadioButton1, w.RadioButton2};
     if (level)
         RadioButton(levels[level]).setValue(true);
-    TutorialPage* p = showPage(QStringLiteral("HelpWindow13"));
+    TutorialPage* p = showPage(QStringLiteral("HelpWindow13"), plbtest::tutorialOptionsNow());
     p->BackButton.press();
     QVERIFY(!openPage(QStringLiteral("HelpWindow13")));
     QVERIFY(openPage(back));
@@ -80,7 +81,7 @@ void EquationPages12to16Test::page13BackFollowsTheLevel()
 
 void EquationPages12to16Test::nextFromPage12EndsOnPage16()
 {
-    TutorialPage* p = showPage(QStringLiteral("HelpWindow12"));
+    TutorialPage* p = showPage(QStringLiteral("HelpWindow12"), plbtest::tutorialOptionsNow());
     QStringList walked{p->objectName()};
     while (p->NextButton.exists() && p->NextButton.visible()) {
         const QString from = p->objectName();
@@ -100,19 +101,19 @@ void EquationPages12to16Test::nextFromPage12EndsOnPage16()
 
 void EquationPages12to16Test::buttonRows()
 {
-    TutorialPage* p14 = showPage(QStringLiteral("HelpWindow14"));
+    TutorialPage* p14 = showPage(QStringLiteral("HelpWindow14"), plbtest::tutorialOptionsNow());
     QCOMPARE(p14->BackButton.widget()->geometry(), QRect(323, 406, 52, 18));
     QCOMPARE(p14->CButton.widget()->geometry(), QRect(382, 406, 52, 18));
     QCOMPARE(p14->NextButton.widget()->geometry(), QRect(441, 406, 52, 18));
     p14->CButton.press();
-    TutorialPage* p16 = showPage(QStringLiteral("HelpWindow16"));
+    TutorialPage* p16 = showPage(QStringLiteral("HelpWindow16"), plbtest::tutorialOptionsNow());
     QCOMPARE(p16->BackButton.widget()->geometry(), QRect(323, 406, 52, 18));
     QCOMPARE(p16->CButton.widget()->geometry(), QRect(382, 406, 52, 18));
 }
 
 void EquationPages12to16Test::page12NoteReadsAsCorrected()
 {
-    TutorialPage* p = showPage(QStringLiteral("HelpWindow12"));
+    TutorialPage* p = showPage(QStringLiteral("HelpWindow12"), plbtest::tutorialOptionsNow());
     QCOMPARE(p->text(QStringLiteral("StaticText45")).text(),
              QStringLiteral("[Add 12 to each side, to remove (–12) from the left side.]\r"));
 }

@@ -13,6 +13,7 @@
 #include "pageink.h"
 #include "testcontext.h"
 #include "pages/tutorialpage.h"
+#include "shellwindows.h"
 
 using namespace plb;
 
@@ -90,7 +91,7 @@ void FractionPagesTest::buttonsByTheOpeningRule()
     QFETCH(QString, shown);
     tick(types);
     t.m1().N = N;
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     QVERIFY(p->controls().entries().size() > 60);   // the worked examples are there
     QCOMPARE(p->BackButton.visible(), shown.contains(QLatin1Char('B')));
     QCOMPARE(p->NextButton.visible(), shown.contains(QLatin1Char('N')));
@@ -131,7 +132,7 @@ void FractionPagesTest::backAndNextLeadOn()
     QFETCH(QString, button);
     QFETCH(QString, target);
     tick(types);
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     (button == QLatin1String("Back") ? p->BackButton : p->NextButton).press();
     QVERIFY(!openPage(page));
     TutorialPage* shown = openPage(target);
@@ -154,7 +155,7 @@ void FractionPagesTest::noTextRunsIntoAnother_data()
 void FractionPagesTest::noTextRunsIntoAnother()
 {
     QFETCH(QString, page);
-    const QStringList clashes = plbtest::textClashes(*showPage(page));
+    const QStringList clashes = plbtest::textClashes(*showPage(page, plbtest::tutorialOptionsNow()));
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1String("; "))));
 }
 
@@ -169,7 +170,7 @@ void FractionPagesTest::fractionBarsSpanWhatLiesUnder()
 {
     QFETCH(QString, page);
     int bars = 0;
-    const QStringList faults = plbtest::barFaults(*showPage(page), bars);
+    const QStringList faults = plbtest::barFaults(*showPage(page, plbtest::tutorialOptionsNow()), bars);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     QVERIFY(bars >= 4);
 }
@@ -177,7 +178,7 @@ void FractionPagesTest::fractionBarsSpanWhatLiesUnder()
 // The second example of page 7a multiplies by 24, a common multiple but not the lowest.
 void FractionPagesTest::notesOfPage7aAreCorrected()
 {
-    TutorialPage* p = showPage(QStringLiteral("HelpWindow7a"));
+    TutorialPage* p = showPage(QStringLiteral("HelpWindow7a"), plbtest::tutorialOptionsNow());
     QCOMPARE(p->text(QStringLiteral("StaticText58")).text(),
              QStringLiteral("[Multiply each side by 24, a common multiple of the denominators.]\r"));
     QCOMPARE(p->text(QStringLiteral("StaticText59")).text(),

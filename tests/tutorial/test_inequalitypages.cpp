@@ -11,6 +11,7 @@
 #include "testcontext.h"
 #include "pages/inequalities/pagerows_inequalities.h"
 #include "pages/tutorialpage.h"
+#include "shellwindows.h"
 
 using namespace plb;
 
@@ -165,7 +166,7 @@ void InequalityPagesTest::opensBrowsingAndThroughHelpMe()
     w.PopupMenu2.setListIndex(1);
     TutorialPage* p = nullptr;
     if (browsing) {
-        p = showPage(page);
+        p = showPage(page, plbtest::tutorialOptionsNow());
     } else {
         t.m1().N = 3;
         t.m1().w = formCode;
@@ -254,7 +255,7 @@ void InequalityPagesTest::backAndNextFollowTheOptions()
     QFETCH(QString, button);
     QFETCH(QString, shows);
     chooseOptions(options);
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     QVERIFY(p);
     PushButton b = button == QLatin1String("Back") ? p->BackButton : p->NextButton;
     QVERIFY(!p->CButton.isDefault());
@@ -277,7 +278,7 @@ void InequalityPagesTest::browsingFirstThenHelpMeShowsCloseAlone()
 {
     Window1& w = instance<Window1>();
     w.PopupMenu2.setListIndex(1);
-    TutorialPage* p = showPage(QStringLiteral("iHelpWin6a"));
+    TutorialPage* p = showPage(QStringLiteral("iHelpWin6a"), plbtest::tutorialOptionsNow());
     QVERIFY(p->BackButton.visible() && p->NextButton.visible());
     p->CButton.press();
     QVERIFY(!isOpen(QStringLiteral("iHelpWin6a")));
@@ -320,7 +321,7 @@ void InequalityPagesTest::nextWalksToTheEndOfTheChosenChain()
     chooseOptions(options);
     QString page = QStringLiteral("Revision101");
     QStringList walk{page};
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     while (p->NextButton.visible()) {
         p->NextButton.press();
         QVERIFY2(!isOpen(page), qPrintable(page));
@@ -366,10 +367,10 @@ void InequalityPagesTest::keyInHintsFollowTheSeparator()
     QFETCH(QString, text);
     QLocale::setDefault(locale);
     instance<Window1>();   // takes the separator as it opens
-    QCOMPARE(showPage(page)->text(control).text(), text);
+    QCOMPARE(showPage(page, plbtest::tutorialOptionsNow())->text(control).text(), text);
     // Built anew after it closed, the page writes the hint again.
     openPage(page)->CButton.press();
-    QCOMPARE(showPage(page)->text(control).text(), text);
+    QCOMPARE(showPage(page, plbtest::tutorialOptionsNow())->text(control).text(), text);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
@@ -386,7 +387,7 @@ void InequalityPagesTest::textsShowWholeAndApart_data()
 void InequalityPagesTest::textsShowWholeAndApart()
 {
     QFETCH(QString, page);
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     const QSize size = p->definition().frame.size;
     const int buttonTop = p->CButton.widget()->geometry().top();
     const QList<Ink> inks = inkOf(*p);
@@ -435,7 +436,7 @@ void InequalityPagesTest::correctedNotesAreShown()
     QFETCH(QString, page);
     QFETCH(QString, control);
     QFETCH(QString, text);
-    QCOMPARE(showPage(page)->text(control).text(), text);
+    QCOMPARE(showPage(page, plbtest::tutorialOptionsNow())->text(control).text(), text);
 }
 
 // Each table format's legend becomes the font, colour, alignment and wrapping of its role or look.

@@ -11,6 +11,7 @@
 #include "testcontext.h"
 #include "pages/pagerows.h"
 #include "pages/tutorialpage.h"
+#include "shellwindows.h"
 
 using namespace plb;
 
@@ -112,7 +113,7 @@ void PagesTest::everyPageOpensWithItsFrame()
     // A page table with a row left out or doubled says so when it is converted.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("page row")));
     for (const QString& name : allPageNames()) {
-        TutorialPage* p = showPage(name);
+        TutorialPage* p = showPage(name, plbtest::tutorialOptionsNow());
         QVERIFY2(p, qPrintable(name));
         QCOMPARE(p->objectName(), name);
         QCOMPARE(openPage(name), p);
@@ -145,20 +146,20 @@ void PagesTest::browsingButtons()
     Window1& w = instance<Window1>();
     w.RadioButton0.setValue(true);
     w.PopupMenu1.setListIndex(1);   // Easy without fractions: the chain ends on page 1
-    TutorialPage* p = showPage(QStringLiteral("HelpWindow1"));
+    TutorialPage* p = showPage(QStringLiteral("HelpWindow1"), plbtest::tutorialOptionsNow());
     QVERIFY(p->BackButton.visible());
     QVERIFY(!p->NextButton.visible());
     QVERIFY(!p->CButton.isDefault());
     p->CButton.press();
 
     t.m1().N = 1;
-    p = showPage(QStringLiteral("HelpWindow1"));
+    p = showPage(QStringLiteral("HelpWindow1"), plbtest::tutorialOptionsNow());
     QVERIFY(!p->BackButton.visible() && !p->NextButton.visible());
     QVERIFY(p->CButton.isDefault());
 
     // The last page has no Next at all.
     t.m1().N = 0;
-    p = showPage(QStringLiteral("HelpWindow16"));
+    p = showPage(QStringLiteral("HelpWindow16"), plbtest::tutorialOptionsNow());
     QVERIFY(p->BackButton.visible());
     QVERIFY(!p->NextButton.exists());
     // No button takes the keyboard focus.
@@ -184,7 +185,7 @@ void PagesTest::keysWhileBrowsingAndDuringPractice()
     QFETCH(int, key);
     QFETCH(bool, closes);
     t.m1().N = N;
-    TutorialPage* p = showPage(QStringLiteral("HelpWindow3"));
+    TutorialPage* p = showPage(QStringLiteral("HelpWindow3"), plbtest::tutorialOptionsNow());
     press(p, key);
     QCOMPARE(isOpen(QStringLiteral("HelpWindow3")), !closes);
     // Nothing else opens.
@@ -193,7 +194,7 @@ void PagesTest::keysWhileBrowsingAndDuringPractice()
 
 void PagesTest::nextAndBackRebuildThePages()
 {
-    TutorialPage* p = showPage(QStringLiteral("HelpWindow1"));
+    TutorialPage* p = showPage(QStringLiteral("HelpWindow1"), plbtest::tutorialOptionsNow());
     QVERIFY(p->NextButton.visible());
     p->NextButton.press();
     QVERIFY(!isOpen(QStringLiteral("HelpWindow1")));
@@ -204,6 +205,7 @@ void PagesTest::nextAndBackRebuildThePages()
     Window1& w = instance<Window1>();
     w.RadioButton0.setValue(true);
     w.PopupMenu1.setListIndex(1);
+    two->setOptions(plbtest::tutorialOptionsNow());
     two->BackButton.press();
     QVERIFY(!isOpen(QStringLiteral("HelpWindow2")));
     p = openPage(QStringLiteral("HelpWindow1"));
@@ -277,7 +279,7 @@ void PagesTest::firstPagesInBothStates()
     QFETCH(QString, page);
     QFETCH(int, N);
     t.m1().N = N;
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     QVERIFY(p->controls().entries().size() > 30);   // the worked examples are there
     QCOMPARE(p->BackButton.visible(), N == 0);
     QCOMPARE(p->NextButton.visible(), N == 0);
@@ -302,7 +304,7 @@ void PagesTest::decimalAnswerFollowsTheLocale()
     QFETCH(QString, answer);
     QLocale::setDefault(locale);
     instance<Window1>();   // sets the separator as it opens
-    TutorialPage* p = showPage(QStringLiteral("HelpWindow4a"));
+    TutorialPage* p = showPage(QStringLiteral("HelpWindow4a"), plbtest::tutorialOptionsNow());
     QCOMPARE(p->text(QStringLiteral("StaticText21")).text(), answer);
     // Again after leaving the page and coming back.
     p->NextButton.press();

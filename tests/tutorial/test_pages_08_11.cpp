@@ -9,6 +9,7 @@
 #include "pageink.h"
 #include "testcontext.h"
 #include "pages/tutorialpage.h"
+#include "shellwindows.h"
 
 using namespace plb;
 
@@ -71,7 +72,7 @@ void Pages08to11Test::opensInBothStates()
     QFETCH(QString, heading);
     QFETCH(int, N);
     t.m1().N = N;
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     QVERIFY(p);
     bool headed = false;
     for (const BuiltControls::Entry& e : p->controls().entries())
@@ -106,11 +107,11 @@ void Pages08to11Test::buttonsLeadAlongTheChain()
     QFETCH(QString, page);
     QFETCH(QString, back);
     QFETCH(QString, next);
-    showPage(page)->BackButton.press();
+    showPage(page, plbtest::tutorialOptionsNow())->BackButton.press();
     QVERIFY(!isOpen(page));
     QVERIFY(isOpen(back));
     openPage(back)->CButton.press();
-    showPage(page)->NextButton.press();
+    showPage(page, plbtest::tutorialOptionsNow())->NextButton.press();
     QVERIFY(!isOpen(page));
     QVERIFY(isOpen(next));
     QVERIFY(openPage(next)->BackButton.visible());
@@ -119,7 +120,7 @@ void Pages08to11Test::buttonsLeadAlongTheChain()
 // Next and Back again bring the page up built anew, with its buttons as on the first visit.
 void Pages08to11Test::pageComesBackBuiltAnew()
 {
-    TutorialPage* first = showPage(QStringLiteral("HelpWindow9b"));
+    TutorialPage* first = showPage(QStringLiteral("HelpWindow9b"), plbtest::tutorialOptionsNow());
     const qsizetype count = first->controls().entries().size();
     first->NextButton.press();
     openPage(QStringLiteral("HelpWindow10"))->BackButton.press();
@@ -157,11 +158,11 @@ void Pages08to11Test::keyingNotesFollowTheSeparator()
     QFETCH(QString, text);
     QLocale::setDefault(locale);
     instance<Window1>();   // sets the separator as it opens
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     QCOMPARE(p->text(note).text(), text);
     p->NextButton.press();
     QVERIFY(!isOpen(page));
-    showPage(page);
+    showPage(page, plbtest::tutorialOptionsNow());
     QCOMPARE(openPage(page)->text(note).text(), text);
 }
 
@@ -178,7 +179,7 @@ void Pages08to11Test::workedRowsReadCleanly_data()
 void Pages08to11Test::workedRowsReadCleanly()
 {
     QFETCH(QString, page);
-    const TutorialPage* p = showPage(page);
+    const TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     const QStringList clashes = plbtest::textClashes(*p);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1String("; "))));
     int bars = 0;

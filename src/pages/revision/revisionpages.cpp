@@ -1,6 +1,9 @@
 // The revision pages: the balance, and the worked examples revealed step by step. Each table is
 // the page's design in creation order; the frame's buttons are added by the page itself.
 
+#include "pages/revision/revisionpages.h"
+
+#include "pages/navigation.h"
 #include "pages/revision/balancepage.h"
 #include "pages/revision/revisionrows.h"
 #include "pages/revision/workedpage.h"
@@ -229,4 +232,23 @@ void revisionPages(PageBook& book)
     workedPage(book, "Revision3", contentOf(revision3Rows));
     workedPage(book, "Revision101", contentOf(revision101Rows));
     workedPage(book, "Revision102", contentOf(revision102Rows));
+}
+
+void registerRevisionPages()
+{
+    PageBook::addGroup([](PageBook& b) {
+        // The revision pages are larger than the tutorial's, with their buttons low on the page
+        // and shown from the start; Escape does not close them.
+        for (const QString& name : revisionPageNames()) {
+            PageDefinition& d = b.page(name);
+            d.size(680, 510).background(QColor(0xA3, 0xF4, 0xFF));
+            d.frame.buttonsVisible = true;
+            d.frame.closeIsCancel = false;
+            d.backAt(495, 480).closeAt(554, 480).nextAt(613, 480);
+        }
+        b.page(QStringLiteral("Revision")).withoutBack();
+        b.page(QStringLiteral("Revision101")).withoutBack();
+
+        revisionPages(b);
+    });
 }

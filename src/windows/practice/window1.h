@@ -4,6 +4,7 @@
 // menu commands and the other windows reach them by name (instance<Window1>().PopupMenu2).
 
 #include "core/palette.h"
+#include "pages/navigation.h"
 #include "platform/window.h"
 #include "rules/practice/optionpanelcontrols.h"
 
@@ -92,6 +93,8 @@ public:
 
     // The option panel's controls, for its rules.
     OptionPanelControls optionPanel() const;
+    // What the tutorial is shown under: Module1.N and the options chosen in this window.
+    TutorialOptions tutorialOptions() const;
 
     // ---- The window's own events ----------------------------------------------------------
     void Event_Open();

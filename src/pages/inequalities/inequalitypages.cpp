@@ -1,0 +1,18 @@
+#include "pages/inequalities/inequalitypages.h"
+
+#include "pages/navigation.h"
+#include "pages/pagegroups.h"
+#include "pages/tutorialpage.h"
+
+void registerInequalityPages()
+{
+    PageBook::addGroup([](PageBook& b) {
+        // Every page starts with the standard frame of the tutorial, under its own title.
+        for (const QString& name : inequalityPageNames())
+            b.page(name).title(QStringLiteral("Inequalities"));
+        b.page(QStringLiteral("iHelpWin16")).withoutNext();
+
+        inequalityPages01to07(b);
+        inequalityPages08to16(b);
+    });
+}
