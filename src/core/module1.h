@@ -57,7 +57,8 @@ public:
     // Back to the state of a fresh start (the services stay attached).
     void reset();
 
-    // The question makers (the Easy and Average ones and the answer-sign mirror).
+    // The question makers (the Easy and Average ones and the answer-sign mirror). They are made
+    // with the rules of the questions, in rules/generators/; nothing at this level calls them.
     void Level1Sums();
     void Level2Sums();
     void FindAnswerSign();
