@@ -484,7 +484,7 @@ void Window2GameTest::refusedAnswersLeaveTheQuestionOpen()
     QVERIFY(w.OKButton1.visible());
     QCOMPARE(focused(), w.Answer1.widget());
 
-    for (const QString typed : {QStringLiteral(".5"), QStringLiteral("0.5")}) {
+    for (const QString& typed : {QStringLiteral(".5"), QStringLiteral("0.5")}) {
         answer(w, 1, typed);
         QCOMPARE(w.RorWStaticText1.text(), answerrules::MissingSignMessage);
         QCOMPARE(w.RorWStaticText1.textColour(), NoSignColour);
