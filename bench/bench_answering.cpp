@@ -9,9 +9,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 
-#include "app/runcontext.h"
+#include "core/runcontext.h"
 #include "platform/numbertext.h"
-#include "practice/window1.h"
+#include "windows/practice/window1.h"
 
 namespace {
 

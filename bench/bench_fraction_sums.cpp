@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "platform/qtservices.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <random>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "platform/services.h"
-#include "practice/questionflow.h"
+#include "rules/practice/questionflow.h"
 
 namespace {
 

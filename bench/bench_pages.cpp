@@ -7,10 +7,10 @@
 
 #include <QApplication>
 
-#include "app/runcontext.h"
+#include "core/runcontext.h"
 #include "platform/window.h"
-#include "tutorial/pagerows.h"
-#include "tutorial/tutorialpage.h"
+#include "pages/pagerows.h"
+#include "pages/tutorialpage.h"
 
 namespace {
 

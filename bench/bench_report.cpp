@@ -9,9 +9,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "platform/qtservices.h"
-#include "practice/sessionreport.h"
+#include "rules/practice/sessionreport.h"
 
 namespace {
 

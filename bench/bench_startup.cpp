@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/pictures.h"
-#include "app/runcontext.h"
+#include "core/pictures.h"
+#include "core/runcontext.h"
 #include "platform/window.h"
-#include "practice/window1.h"
+#include "windows/practice/window1.h"
 
 namespace {
 

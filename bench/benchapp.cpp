@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-#include "app/runcontext.h"
+#include "core/runcontext.h"
+#include "windows/pagelist.h"
 
 QApplication& benchApp()
 {
@@ -16,5 +17,6 @@ QApplication& benchApp()
     static QApplication* app = new QApplication(argc, argv);
     static RunContext* context = new RunContext(Services::live());
     Q_UNUSED(context);
+    registerPageGroups();
     return *app;
 }

@@ -6,12 +6,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/dialogs.h"
-#include "app/pictures.h"
-#include "app/runcontext.h"
-#include "help/mainhelp.h"
-#include "practice/window1.h"
-#include "twoplayer/window2.h"
+#include "windows/dialogs.h"
+#include "core/pictures.h"
+#include "core/runcontext.h"
+#include "windows/help/mainhelp.h"
+#include "windows/practice/window1.h"
+#include "windows/pagelist.h"
+#include "windows/twoplayer/window2.h"
 
 using plb::existing;
 using plb::instance;
@@ -25,6 +26,7 @@ App::App()
     if (currentApp)
         qFatal("Only one App may exist at a time");
     currentApp = this;
+    registerPageGroups();
 
     // The menu bar: File, Activity, Help. Items whose auto-enable flag is off are enabled only
     // by Event_EnableMenuItems.
@@ -57,6 +59,7 @@ App::App()
 
     plb::Window::pictureLoader() = [](const QString& name) { return Pictures::byName(name); };
     plb::Window::menuBarFactory() = [this](plb::Window* w) { return makeMenuBar(w); };
+    QuitDialogBox::quitHandler() = [this](int status) { quit(status); };
     qApp->installEventFilter(this);
     // Only the quit path ends the program: closing a window, even the last one shown, never does.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -67,6 +70,7 @@ App::~App()
     qApp->removeEventFilter(this);
     plb::Window::pictureLoader() = nullptr;
     plb::Window::menuBarFactory() = nullptr;
+    QuitDialogBox::quitHandler() = nullptr;
     qDeleteAll(menus_);
     currentApp = nullptr;
 }

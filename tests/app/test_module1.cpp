@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/module1.h"
+#include "core/module1.h"
 
 class Module1Test : public QObject {
     Q_OBJECT

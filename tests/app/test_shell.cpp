@@ -14,14 +14,14 @@
 #include <QtTest>
 
 #include "app/app.h"
-#include "app/dialogs.h"
-#include "app/pictures.h"
+#include "windows/dialogs.h"
+#include "core/pictures.h"
 #include "platform/qtservices.h"
-#include "help/mainhelp.h"
-#include "practice/window1.h"
+#include "windows/help/mainhelp.h"
+#include "windows/practice/window1.h"
 #include "shellwindows.h"
 #include "testcontext.h"
-#include "twoplayer/window2.h"
+#include "windows/twoplayer/window2.h"
 
 using plb::existing;
 using plb::instance;

@@ -7,13 +7,13 @@
 #include <QtTest>
 
 #include "app/app.h"
-#include "app/dialogs.h"
-#include "help/mainhelp.h"
+#include "windows/dialogs.h"
+#include "windows/help/mainhelp.h"
 #include "platform/designfont.h"
-#include "practice/window1.h"
+#include "windows/practice/window1.h"
 #include "shellwindows.h"
 #include "testcontext.h"
-#include "twoplayer/window2.h"
+#include "windows/twoplayer/window2.h"
 
 using plb::existing;
 using plb::instance;

@@ -4,11 +4,11 @@
 #include <QSet>
 #include <QtTest>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "doubles.h"
 #include "equationchecker.h"
 #include "fractioncheck.h"
-#include "generators/fractionsums.h"
+#include "rules/generators/fractionsums.h"
 #include "platform/qtservices.h"
 
 using plbtest::fromDots;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numeric>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "doubles.h"
 #include "equationchecker.h"
-#include "generators/levelsums.h"
+#include "rules/generators/levelsums.h"
 #include "platform/numbertext.h"
-#include "practice/questionflow.h"
+#include "rules/practice/questionflow.h"
 
 using plbtest::Rational;
 using plbtest::SolutionSet;

@@ -5,11 +5,11 @@
 #include <QtTest>
 #include <cmath>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "doubles.h"
 #include "equationchecker.h"
 #include "fractioncheck.h"
-#include "generators/fractionsums.h"
+#include "rules/generators/fractionsums.h"
 #include "platform/qtservices.h"
 
 using plb::OverNumberForm;

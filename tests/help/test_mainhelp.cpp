@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "app/app.h"
-#include "help/helptexts.h"
-#include "help/mainhelp.h"
-#include "practice/window1.h"
+#include "windows/help/helptexts.h"
+#include "windows/help/mainhelp.h"
+#include "windows/practice/window1.h"
 #include "pointer.h"
 #include "panelstate.h"
 #include "testcontext.h"

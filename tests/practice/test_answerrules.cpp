@@ -3,9 +3,9 @@
 
 #include <QtTest>
 
-#include "app/module1.h"
-#include "app/practiceoptions.h"
-#include "practice/answerrules.h"
+#include "core/module1.h"
+#include "core/practiceoptions.h"
+#include "rules/practice/answerrules.h"
 
 using namespace answerrules;
 using Refusal = answerrules::Refusal;

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <numeric>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "doubles.h"
 #include "equationchecker.h"
 #include "platform/numbertext.h"
-#include "practice/challengingsums.h"
-#include "practice/questionflow.h"
+#include "rules/practice/challengingsums.h"
+#include "rules/practice/questionflow.h"
 
 using plb::ChallengingFamily;
 using plb::FractionMaker;

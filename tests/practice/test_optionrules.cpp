@@ -1,7 +1,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include "practice/optionrules.h"
+#include "rules/practice/optionrules.h"
 
 using namespace optionrules;
 

@@ -3,9 +3,9 @@
 
 #include <QtTest>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "doubles.h"
-#include "practice/questionflow.h"
+#include "rules/practice/questionflow.h"
 
 using plb::PracticeWindowPolicy;
 using plb::TwoPlayerPolicy;

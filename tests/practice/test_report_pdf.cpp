@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "platform/window.h"
 #include "programoutput.h"
-#include "practice/window1.h"
+#include "windows/practice/window1.h"
 #include "testcontext.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <QtTest>
 
 #include "app/app.h"
-#include "app/dialogs.h"
-#include "app/module1.h"
+#include "windows/dialogs.h"
+#include "core/module1.h"
 #include "platform/numbertext.h"
 #include "platform/window.h"
-#include "practice/sessionreport.h"
-#include "practice/window1.h"
+#include "rules/practice/sessionreport.h"
+#include "windows/practice/window1.h"
 #include "pointer.h"
 #include "testcontext.h"
 

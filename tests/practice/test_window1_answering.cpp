@@ -7,9 +7,9 @@
 #include <QMimeData>
 #include <QtTest>
 
-#include "app/pictures.h"
+#include "core/pictures.h"
 #include "platform/numbertext.h"
-#include "practice/window1.h"
+#include "windows/practice/window1.h"
 #include "testcontext.h"
 
 namespace {

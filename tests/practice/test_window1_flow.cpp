@@ -9,9 +9,9 @@
 #include "equationchecker.h"
 #include "fractioncheck.h"
 #include "platform/numbertext.h"
-#include "practice/optionrules.h"
-#include "practice/questionflow.h"
-#include "practice/window1.h"
+#include "rules/practice/optionrules.h"
+#include "rules/practice/questionflow.h"
+#include "windows/practice/window1.h"
 #include "testcontext.h"
 
 using plbtest::Rational;

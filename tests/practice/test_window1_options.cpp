@@ -3,12 +3,12 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "practice/optionrules.h"
-#include "practice/window1.h"
+#include "rules/practice/optionrules.h"
+#include "windows/practice/window1.h"
 #include "pointer.h"
 #include "panelstate.h"
 #include "testcontext.h"
-#include "twoplayer/window2.h"
+#include "windows/twoplayer/window2.h"
 
 using optionrules::StartPrompt;
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "revision/balancemodel.h"
+#include "pages/revision/balancemodel.h"
 
 using namespace balance;
 

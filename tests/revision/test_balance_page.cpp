@@ -2,8 +2,9 @@
 #include <QtTest>
 
 #include "platform/widgets.h"
-#include "revision/balancepage.h"
+#include "pages/revision/balancepage.h"
 #include "pointer.h"
+#include "shellwindows.h"
 #include "testcontext.h"
 
 using plbtest::leave;
@@ -12,7 +13,7 @@ namespace {
 
 Revision& openBalance()
 {
-    auto* page = qobject_cast<Revision*>(showPage(QStringLiteral("Revision")));
+    auto* page = qobject_cast<Revision*>(showPage(QStringLiteral("Revision"), plbtest::tutorialOptionsNow()));
     if (!page)
         qFatal("the balance page did not open");
     return *page;

@@ -2,8 +2,9 @@
 #include <QtTest>
 
 #include "platform/widgets.h"
-#include "revision/workedpage.h"
+#include "pages/revision/workedpage.h"
 #include "pointer.h"
+#include "shellwindows.h"
 #include "testcontext.h"
 
 using namespace worked;
@@ -14,7 +15,7 @@ namespace {
 
 WorkedExamplePage& open(const QString& name)
 {
-    auto* page = qobject_cast<WorkedExamplePage*>(showPage(name));
+    auto* page = qobject_cast<WorkedExamplePage*>(showPage(name, plbtest::tutorialOptionsNow()));
     if (!page)
         qFatal("%s did not open", qPrintable(name));
     return *page;

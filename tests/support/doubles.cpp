@@ -34,7 +34,8 @@ int ScriptedRandom::inRange(int low, int high)
 
 void RecordingGraphics::drawString(const QString& text, int x, int y)
 {
-    DrawCall c{QStringLiteral("text"), text, x, y};
+    DrawCall c = DrawCall::at(QStringLiteral("text"), x, y);
+    c.text = text;
     c.font = font_; c.size = size_; c.bold = bold_; c.italic = italic_; c.underline = underline_;
     c.colour = colour_;
     calls.push_back(c);
@@ -48,22 +49,22 @@ void RecordingGraphics::drawStringWrapped(const QString& text, int x, int y, int
 
 void RecordingGraphics::drawLine(int x1, int y1, int x2, int y2)
 {
-    calls.push_back({QStringLiteral("line"), QString(), x1, y1, x2, y2});
+    calls.push_back(DrawCall::at(QStringLiteral("line"), x1, y1, x2, y2));
 }
 
 void RecordingGraphics::fillRect(int x, int y, int w, int h)
 {
-    calls.push_back({QStringLiteral("fill"), QString(), x, y, x + w, y + h});
+    calls.push_back(DrawCall::at(QStringLiteral("fill"), x, y, x + w, y + h));
 }
 
 void RecordingGraphics::drawRect(int x, int y, int w, int h)
 {
-    calls.push_back({QStringLiteral("rect"), QString(), x, y, x + w, y + h});
+    calls.push_back(DrawCall::at(QStringLiteral("rect"), x, y, x + w, y + h));
 }
 
 void RecordingGraphics::drawCautionIcon(int x, int y)
 {
-    calls.push_back({QStringLiteral("caution"), QString(), x, y});
+    calls.push_back(DrawCall::at(QStringLiteral("caution"), x, y));
 }
 
 QStringList RecordingGraphics::texts() const

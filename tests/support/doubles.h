@@ -81,6 +81,18 @@ struct DrawCall {
     bool bold = false, italic = false, underline = false;
     QColor colour = Qt::black;   // the colour set when the text was drawn
     int wrap = 0;                // the wrap width of drawStringWrapped; 0 for drawString
+
+    // A call of that kind at those points (a text's place, a line's ends, a box's corners).
+    static DrawCall at(const QString& what, int x = 0, int y = 0, int x2 = 0, int y2 = 0)
+    {
+        DrawCall c;
+        c.what = what;
+        c.x = x;
+        c.y = y;
+        c.x2 = x2;
+        c.y2 = y2;
+        return c;
+    }
 };
 
 // Graphics that records what is drawn; text widths are 6 units a character by default.
@@ -124,7 +136,7 @@ public:
     RecordingGraphics* target;
     explicit RecordingPrintJob(RecordingGraphics* g) : target(g) {}
     plb::Graphics& graphics() override { return *target; }
-    void newPage() override { target->calls.push_back({QStringLiteral("page")}); }
+    void newPage() override { target->calls.push_back(DrawCall::at(QStringLiteral("page"))); }
     int pageWidth() const override { return target->pageW; }
     int pageHeight() const override { return target->pageH; }
     void finish() override {}

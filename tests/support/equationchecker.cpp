@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "platform/services.h"
 
 namespace plbtest {

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <numeric>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "equationchecker.h"
 #include "platform/numbertext.h"
 

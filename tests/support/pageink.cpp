@@ -7,7 +7,7 @@
 #include "platform/controls.h"
 #include "platform/designfont.h"
 #include "platform/widgets.h"
-#include "tutorial/tutorialpage.h"
+#include "pages/tutorialpage.h"
 
 using namespace plb;
 

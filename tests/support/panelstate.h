@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "app/palette.h"
-#include "practice/optionpanelcontrols.h"
+#include "core/palette.h"
+#include "rules/practice/optionpanelcontrols.h"
 
 namespace plbtest {
 

@@ -3,10 +3,11 @@
 #include <functional>
 #include <map>
 
-#include "app/dialogs.h"
-#include "help/mainhelp.h"
-#include "practice/window1.h"
-#include "twoplayer/window2.h"
+#include "core/runcontext.h"
+#include "windows/dialogs.h"
+#include "windows/help/mainhelp.h"
+#include "windows/practice/window1.h"
+#include "windows/twoplayer/window2.h"
 
 namespace plbtest {
 
@@ -29,6 +30,15 @@ plb::Window& shellWindow(const QString& name)
     if (found == windows.end())
         qFatal("no window of the program is called %s", qPrintable(name));
     return found->second();
+}
+
+TutorialOptions tutorialOptionsNow()
+{
+    if (const Window1* w = plb::existing<Window1>())
+        return w->tutorialOptions();
+    TutorialOptions o;
+    o.N = mod().N;
+    return o;
 }
 
 } // namespace plbtest

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "pages/navigation.h"
+
 namespace plb {
 class Window;
 }
@@ -12,5 +14,9 @@ namespace plbtest {
 
 // "Window1", "Window2", "MainHelp", "AboutBox", "InfoBox", "QuitDialogBox" or "QuitDialogBox2".
 plb::Window& shellWindow(const QString& name);
+
+// The options the practice window would show the tutorial under now: its own once it is built,
+// else Module1.N alone (no level, no options).
+TutorialOptions tutorialOptionsNow();
 
 } // namespace plbtest

@@ -1,6 +1,7 @@
 #include "testcontext.h"
 
 #include "platform/window.h"
+#include "windows/pagelist.h"
 
 namespace plbtest {
 
@@ -33,6 +34,7 @@ TestContext::TestContext()
     printing = pr.get();
     s.printing = std::move(pr);
     context = new RunContext(std::move(s));
+    registerPageGroups();
 }
 
 TestContext::~TestContext()

@@ -1,7 +1,7 @@
 #pragma once
 // A run context made of test doubles, with typed access to each double.
 
-#include "app/runcontext.h"
+#include "core/runcontext.h"
 #include "doubles.h"
 
 namespace plbtest {

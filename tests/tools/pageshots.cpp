@@ -12,10 +12,11 @@
 #include <QLocale>
 #include <QWidget>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "testcontext.h"
-#include "tutorial/navigation.h"
-#include "tutorial/tutorialpage.h"
+#include "pages/navigation.h"
+#include "pages/tutorialpage.h"
+#include "shellwindows.h"
 
 int main(int argc, char** argv)
 {
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
         for (const char* state : {"browsing", "practice", "everything"}) {
             t.reset();
             t.m1().N = qstrcmp(state, "browsing") == 0 ? 0 : 1;
-            TutorialPage* p = showPage(name);
+            TutorialPage* p = showPage(name, plbtest::tutorialOptionsNow());
             if (!p)
                 return 1;
             if (qstrcmp(state, "everything") == 0)

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "tutorial/navigation.h"
+#include "pages/navigation.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "platform/widgets.h"
 #include "testcontext.h"
-#include "tutorial/pagerows.h"
-#include "tutorial/tutorialpage.h"
+#include "pages/pagerows.h"
+#include "pages/tutorialpage.h"
 
 using namespace plb;
 

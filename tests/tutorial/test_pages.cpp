@@ -8,13 +8,14 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/module1.h"
+#include "core/module1.h"
 #include "pageink.h"
 #include "platform/widgets.h"
-#include "practice/window1.h"
-#include "revision/workedpage.h"
+#include "windows/practice/window1.h"
+#include "pages/revision/workedpage.h"
+#include "shellwindows.h"
 #include "testcontext.h"
-#include "tutorial/tutorialpage.h"
+#include "pages/tutorialpage.h"
 
 using namespace plb;
 
@@ -311,7 +312,7 @@ void PagesTest::opensWithItsFrameAndOpeningRule()
         w.HelpButton_Action();
         p = openPage(page);
     } else {
-        p = showPage(page);
+        p = showPage(page, plbtest::tutorialOptionsNow());
     }
     QVERIFY(p);
     QCOMPARE(openPages(), QStringList{page});
@@ -373,7 +374,7 @@ void PagesTest::keysFollowTheOpeningRule()
     QFETCH(int, N);
     const bool revision = isRevision(page);
     t.m1().N = N;
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         if (!isOpen(page))
             break;
@@ -391,14 +392,14 @@ void PagesTest::builtAnewAtEveryOpening()
     QFETCH(QString, page);
     QFETCH(int, N);
     t.m1().N = N;
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     const QStringList fresh = snapshot(*p);
     scribble(*p);
     p->CButton.press();
     QVERIFY(!isOpen(page));
 
     t.m1().N = N ? 0 : 3;
-    p = showPage(page);
+    p = showPage(page, plbtest::tutorialOptionsNow());
     QCOMPARE(snapshot(*p), fresh);
     if (!isRevision(page)) {
         QCOMPARE(p->BackButton.visible(), N != 0);
@@ -428,7 +429,7 @@ void PagesTest::backAndNextLeadAlongTheChain()
     QFETCH(QString, button);
     QFETCH(QString, target);
     const bool back = button == QLatin1String("Back");
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     const QStringList fresh = snapshot(*p);
     scribble(*p);
     (back ? p->BackButton : p->NextButton).press();
@@ -458,7 +459,7 @@ void PagesTest::inkReadsCleanly()
 {
     QFETCH(QString, page);
     QFETCH(bool, everyStep);
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     if (everyStep)
         showEveryStep(p);
     QList<plbtest::InkFault> clashes = plbtest::textClashes(*p);
@@ -534,7 +535,7 @@ void PagesTest::buttonsFollowTheOptions()
     QFETCH(QString, shows);
     chooseOptions(options, isInequality(page));
     t.m1().N = N;
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     QVERIFY(p);
     PushButton b = button == QLatin1String("Back") ? p->BackButton : p->NextButton;
     QCOMPARE(p->CButton.isDefault(), N != 0);
@@ -550,11 +551,14 @@ void PagesTest::buttonsFollowTheOptions()
 // The options change between visits (as after closing the tutorial): page 1 decides anew.
 void PagesTest::optionsAreReadAtEveryOpening()
 {
-    TutorialPage* p = showPage(QStringLiteral("HelpWindow1"));
+    TutorialPage* p = showPage(QStringLiteral("HelpWindow1"), plbtest::tutorialOptionsNow());
     QVERIFY(p->NextButton.visible());
     p->NextButton.press();
     chooseOptions(QStringLiteral("Easy without fractions"), false);
-    openPage(QStringLiteral("HelpWindow2"))->BackButton.press();
+    // The page open meanwhile is handed the new options, as a fresh opening would be.
+    TutorialPage* two = openPage(QStringLiteral("HelpWindow2"));
+    two->setOptions(plbtest::tutorialOptionsNow());
+    two->BackButton.press();
     p = openPage(QStringLiteral("HelpWindow1"));
     QVERIFY(p && p->BackButton.visible() && !p->NextButton.visible());
 }
@@ -593,7 +597,7 @@ void PagesTest::nextWalksToTheEndOfTheChosenChain()
     QFETCH(QString, last);
     chooseOptions(options, isInequality(first));
     QStringList walk{first};
-    TutorialPage* p = showPage(first);
+    TutorialPage* p = showPage(first, plbtest::tutorialOptionsNow());
     while (p->NextButton.visible()) {
         p->NextButton.press();
         const QStringList open = openPages();
@@ -671,7 +675,7 @@ void PagesTest::keyInHintsFollowTheSeparator()
     QFETCH(QString, text);
     QLocale::setDefault(locale);
     instance<Window1>();   // takes the separator as it opens
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     QCOMPARE(p->text(control).text(), text);
     p->NextButton.press();
     openPage(after(page))->BackButton.press();
@@ -720,7 +724,7 @@ void PagesTest::textsAsWritten()
     QFETCH(QString, page);
     QFETCH(QString, control);
     QFETCH(QString, text);
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     if (control != QLatin1String("*")) {
         QCOMPARE(p->text(control).text(), text);
         return;
@@ -751,7 +755,7 @@ void PagesTest::buttonRowsThatStandApart()
     QFETCH(QRect, back);
     QFETCH(QRect, close);
     QFETCH(QRect, next);
-    TutorialPage* p = showPage(page);
+    TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
     QCOMPARE(p->BackButton.widget()->geometry(), back);
     QCOMPARE(p->CButton.widget()->geometry(), close);
     if (!next.isNull())

@@ -5,12 +5,12 @@
 
 #include "app/app.h"
 #include "platform/qtservices.h"
-#include "practice/window1.h"
 #include "programoutput.h"
+#include "windows/practice/window1.h"
 #include "testcontext.h"
-#include "twoplayer/twoplayerreport.h"
-#include "twoplayer/twoplayerrules.h"
-#include "twoplayer/window2.h"
+#include "rules/twoplayer/twoplayerreport.h"
+#include "rules/twoplayer/twoplayerrules.h"
+#include "windows/twoplayer/window2.h"
 
 using namespace twoplayer;
 using plbtest::DrawCall;

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/dialogs.h"
-#include "practice/window1.h"
+#include "windows/dialogs.h"
+#include "windows/practice/window1.h"
 #include "testcontext.h"
-#include "practice/answerrules.h"
-#include "twoplayer/twoplayerrules.h"
-#include "twoplayer/window2.h"
+#include "rules/practice/answerrules.h"
+#include "rules/twoplayer/twoplayerrules.h"
+#include "windows/twoplayer/window2.h"
 #include "platform/numbertext.h"
 
 using namespace twoplayer;
@@ -484,7 +484,7 @@ void Window2GameTest::refusedAnswersLeaveTheQuestionOpen()
     QVERIFY(w.OKButton1.visible());
     QCOMPARE(focused(), w.Answer1.widget());
 
-    for (const QString typed : {QStringLiteral(".5"), QStringLiteral("0.5")}) {
+    for (const QString& typed : {QStringLiteral(".5"), QStringLiteral("0.5")}) {
         answer(w, 1, typed);
         QCOMPARE(w.RorWStaticText1.text(), answerrules::MissingSignMessage);
         QCOMPARE(w.RorWStaticText1.textColour(), NoSignColour);

@@ -5,9 +5,9 @@
 #include "equationchecker.h"
 #include "fractioncheck.h"
 #include "platform/numbertext.h"
-#include "practice/window1.h"
+#include "windows/practice/window1.h"
 #include "testcontext.h"
-#include "twoplayer/window2.h"
+#include "windows/twoplayer/window2.h"
 
 using plbtest::Rational;
 using plbtest::SolutionSet;
