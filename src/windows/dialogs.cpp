@@ -37,11 +37,7 @@ std::function<void(int)>& QuitDialogBox::quitHandler()
 void QuitDialogBox::DonQuitButton_Action()
 {
     closeWindow();
-    Window1& w1 = plb::instance<Window1>();
-    w1.PrintButton.setVisible(true);
-    w1.QuitButton.setVisible(true);
-    const Module1& m = mod();
-    w1.ContinueButton.setVisible(!(m.N == m.MaxNo || m.flag2 == 1));
+    plb::instance<Window1>().putBackFrameButtons();
 }
 
 void QuitDialogBox::Event_Paint(Graphics& g)
@@ -141,18 +137,14 @@ void InfoBox::AboutOKButton_Action()
 
 void InfoBox::Event_Open()
 {
-    Window1& w1 = plb::instance<Window1>();
-    w1.HelpButton.setEnabled(false);
-    w1.InfoButton.setEnabled(false);
+    plb::instance<Window1>().offerHelpAndInfo(false);
 }
 
 void InfoBox::Event_Close()
 {
     // While the program quits the practice window may already be gone; nothing to give back.
-    if (Window1* w1 = plb::existing<Window1>()) {
-        w1->HelpButton.setEnabled(true);
-        w1->InfoButton.setEnabled(true);
-    }
+    if (Window1* w1 = plb::existing<Window1>())
+        w1->offerHelpAndInfo(true);
 }
 
 bool InfoBox::Event_MouseDown(int, int)

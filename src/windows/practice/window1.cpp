@@ -132,3 +132,17 @@ void Window1::InfoButton_Action()
 {
     plb::instance<InfoBox>();
 }
+
+void Window1::putBackFrameButtons()
+{
+    PrintButton.setVisible(true);
+    QuitButton.setVisible(true);
+    const Module1& m = mod();
+    ContinueButton.setVisible(!(m.N == m.MaxNo || m.flag2 == 1));
+}
+
+void Window1::offerHelpAndInfo(bool offered)
+{
+    HelpButton.setEnabled(offered);
+    InfoButton.setEnabled(offered);
+}

@@ -95,6 +95,11 @@ public:
     OptionPanelControls optionPanel() const;
     // What the tutorial is shown under: Module1.N and the options chosen in this window.
     TutorialOptions tutorialOptions() const;
+    // After a quit the pupil took back: Print, Quit and (while more questions may come) Continue
+    // show again.
+    void putBackFrameButtons();
+    // The information box takes the Help and Info buttons while it is up.
+    void offerHelpAndInfo(bool offered);
 
 public slots:
     // ---- The window's own events ----------------------------------------------------------
