@@ -5,10 +5,11 @@
 // gives one ratio; the median of the ratios is printed with its quartiles, so one slow start on
 // a busy machine moves the figure little.
 //
-// Measured on the development machine: about 1.5 offscreen and 1.23 to 1.29 under a display,
-// from process start; about 1.8 when both windows were timed inside one process, which leaves out
-// what every Qt program pays to load. What the practice window adds to the first frame is the
-// design's own: its fonts, their glyphs and its background picture.
+// Measured on the development machine, from process start: 1.3 to 1.4 offscreen and about 1.27
+// under a virtual display with this benchmark (an earlier harness gave about 1.5 offscreen and
+// 1.23 to 1.29 under a display); about 1.8 when both windows were timed inside one process, which
+// leaves out what every Qt program pays to load. What the practice window adds to the first
+// frame is the design's own: its fonts, their glyphs and its background picture.
 //
 // The benchmark that follows times both windows again inside this process, each built afresh
 // with no picture kept, for what each costs once the program runs.
