@@ -695,6 +695,13 @@ void PagesTest::textsAsWritten_data()
                                             << "[Subtract 18 from each side, to remove 18 from the left side.]\r";
     QTest::newRow("iHelpWin4, Add 9a stays") << "iHelpWin4" << "StaticText50"
                                              << "[Add 9a to each side, to remove (–9a) from the right side.]\r";
+    // The inequality pages speak of the inequality, never of an equation.
+    for (const char* control : {"StaticText22", "StaticText27"}) {
+        QTest::addRow("iHelpWin5, %s", control) << "iHelpWin5" << control
+                                                << "[Simplify the left hand side of the inequality.]\r";
+        QTest::addRow("iHelpWin5a, %s", control) << "iHelpWin5a" << control
+                                                 << "[Simplify the right hand side of the inequality.]\r";
+    }
     QTest::newRow("iHelpWin5a, Example 14") << "iHelpWin5a" << "StaticText23"
                                             << "[Subtract 12a from each side, to remove 12a from the right side.]\r";
     QTest::newRow("iHelpWin5a, Example 15") << "iHelpWin5a" << "StaticText37"
