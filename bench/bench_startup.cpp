@@ -76,12 +76,6 @@ void practiceWindow()
 
 double msSince(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 double quantile(std::vector<double> v, double q)
 {
@@ -91,6 +85,8 @@ double quantile(std::vector<double> v, double q)
     const std::size_t above = std::min(below + 1, v.size() - 1);
     return v[below] + (at - double(below)) * (v[above] - v[below]);
 }
+
+double median(const std::vector<double>& v) { return quantile(v, 0.5); }
 
 // The child's part: shows the one window, says so on its standard output, and ends at once.
 int showOneWindow(int argc, char** argv, bool practice)

@@ -168,23 +168,20 @@ void TutorialPage::CButton_Action()
     closeWindow();
 }
 
-// The target is chosen after the page has closed.
 void TutorialPage::BackButton_Action()
 {
-    const QString page = name();
-    const TutorialOptions options = options_;
-    closeWindow();
-    const QString target = pageNavigation(page, options).back;
-    if (!target.isEmpty())
-        showPage(target, options);
+    turnTo(pageNavigation(name(), options_).back);
 }
 
 void TutorialPage::NextButton_Action()
 {
-    const QString page = name();
-    const TutorialOptions options = options_;
+    turnTo(pageNavigation(name(), options_).next);
+}
+
+void TutorialPage::turnTo(const QString& target)
+{
+    const TutorialOptions options = options_;   // this page is gone once closed
     closeWindow();
-    const QString target = pageNavigation(page, options).next;
     if (!target.isEmpty())
         showPage(target, options);
 }

@@ -135,6 +135,9 @@ protected:
     void controlsBuilt(const plb::BuiltControls& c) override;
 
 private:
+    // Closes this page, then shows the target page, if any, under the same options.
+    void turnTo(const QString& target);
+
     PageDefinition def_;
     TutorialOptions options_;
 };
