@@ -33,6 +33,7 @@
 #include "core/runcontext.h"
 #include "platform/window.h"
 #include "windows/practice/window1.h"
+#include "platformnotices.h"
 
 namespace {
 
@@ -152,6 +153,9 @@ int main(int argc, char** argv)
         int qtArgc = 1;
         return showOneWindow(qtArgc, argv, qstrcmp(argv[2], "practice") == 0);
     }
+    // The children's own warnings stay in QProcess's buffer of their standard error, unread;
+    // only this process's reach the reader.
+    dropPlatformNotices();
     int qtArgc = 1;
     QApplication qtApp(qtArgc, argv);
 

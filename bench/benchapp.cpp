@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/runcontext.h"
+#include "platformnotices.h"
 #include "windows/pagelist.h"
 
 QApplication& benchApp()
@@ -12,6 +13,7 @@ QApplication& benchApp()
     static int argc = 1;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    dropPlatformNotices();
     // Both live until the process ends: a Qt application torn down among the other statics at
     // exit takes Qt's own statics down in the wrong order.
     static QApplication* app = new QApplication(argc, argv);

@@ -43,6 +43,13 @@ inline const QColor PracticeDecimalNote(153, 153, 153);
 inline const QColor PracticeGreeting(255, 255, 255);
 inline const QColor ScoreGood(0, 0, 255);
 inline const QColor ScorePoor(255, 0, 0);
+// The practice window's message line: while a question waits for its answer, when an answer is
+// refused (none typed, or an inequality's sign left out), and the feedback on a marked answer;
+// and the hint on typing the signs beside the answer field.
+inline const QColor PracticeAnswerPrompt(185, 0, 185);
+inline const QColor PracticeRefusal(205, 50, 50);
+inline const QColor PracticeFeedback(0, 30, 241);
+inline const QColor PracticeSignHint(158, 158, 158);
 // The printed report: wrong answers and their corrections.
 inline const QColor ReportMark(220, 0, 0);
 
@@ -60,6 +67,20 @@ inline const QColor TwoPlayerVerdict(0, 0, 128);
 inline const QColor TwoPlayerScoreboard(246, 246, 246);
 inline const QColor TwoPlayerMessage(0, 64, 128);
 inline const QColor TwoPlayerSignHint(172, 172, 172);
+// The two-player window's handlers: a player's name tag, lit while that player's answer field has
+// focus and unlit after (its text and its fill); a player's message line while a question waits
+// for its answer, when an answer is refused (none typed, or the sign left out), and the feedback
+// on a marked answer; a player's score when at least 50 per cent, and below.
+inline const QColor PlayerTagLitText(255, 0, 0);
+inline const QColor PlayerTagLitFill(255, 248, 241);
+inline const QColor PlayerTagUnlitText(240, 213, 195);
+inline const QColor PlayerTagUnlitFill(248, 248, 248);
+inline const QColor TwoPlayerAnswerPrompt(255, 190, 99);
+inline const QColor TwoPlayerNoAnswer(255, 207, 215);
+inline const QColor TwoPlayerNoSign(205, 50, 50);
+inline const QColor TwoPlayerFeedback(255, 235, 7);
+inline const QColor TwoPlayerScoreGood(0, 0, 255);
+inline const QColor TwoPlayerScorePoor(255, 0, 0);
 
 // The dialogs: the information box's background; the about box's background, its version line,
 // and the maker's address as designed, under the pointer and after.

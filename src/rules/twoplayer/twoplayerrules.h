@@ -3,24 +3,9 @@
 // of plain values: the players' figures, the limit message and the lines of the report. The
 // window's handlers read their controls, apply these and write the results back.
 
-#include <QColor>
 #include <QString>
 
 namespace twoplayer {
-
-// The looks of a player's name tag.
-inline const QColor TagLitText(255, 0, 0);
-inline const QColor TagLitFill(255, 248, 241);
-inline const QColor TagUnlitText(240, 213, 195);
-inline const QColor TagUnlitFill(248, 248, 248);
-
-// Colours of the message lines and the score box.
-inline const QColor AnsweringColour(255, 190, 99);   // the answer prompt
-inline const QColor NoAnswerColour(255, 207, 215);
-inline const QColor NoSignColour(205, 50, 50);
-inline const QColor FeedbackColour(255, 235, 7);
-inline const QColor ScoreHighColour(0, 0, 255);      // 50 per cent or more
-inline const QColor ScoreLowColour(255, 0, 0);
 
 // The message of player `player` (1 or 2) whose Continue is refused at the question limit.
 QString limitMessage(int player);

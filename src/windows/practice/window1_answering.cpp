@@ -14,10 +14,6 @@
 using namespace answerrules;
 
 namespace {
-const QColor RefusalRed(205, 50, 50);
-const QColor FeedbackBlue(0, 30, 241);
-const QColor HintGrey(158, 158, 158);
-
 QPixmap pictureOf(Picture p)
 {
     switch (p) {
@@ -56,14 +52,14 @@ void Window1::OKButton_Action()
     const Marking marking = mark(m.Y1, q.Ans1, q.sd2, inequalities, m.DecPt);
     if (marking.refusal == Refusal::Empty) {
         Answer1.setFocus();
-        RorWStaticText.setTextColour(RefusalRed);
+        RorWStaticText.setTextColour(palette::PracticeRefusal);
         RorWStaticText.setText(NoAnswerMessage);
         m.RFresh = 1;
         return;
     }
     if (marking.refusal == Refusal::MissingSign) {
         ctx().beeper().beep();
-        RorWStaticText.setTextColour(RefusalRed);
+        RorWStaticText.setTextColour(palette::PracticeRefusal);
         RorWStaticText.setText(MissingSignMessage);
         Answer1.setSelStart(0);
         Answer1.setFocus();
@@ -104,7 +100,7 @@ void Window1::OKButton_Action()
         m.Ans1s = shownAnswer(q.Ans1, q.sd2, inequalities);
     m.RW = feedback(m.RorW == RightWord, m.R, m.Ans1s);
     m.TotalSec += m.s1;
-    RorWStaticText.setTextColour(FeedbackBlue);
+    RorWStaticText.setTextColour(palette::PracticeFeedback);
     RorWStaticText.setText(m.RW);
     m.RFresh = 1;
 }
@@ -166,5 +162,5 @@ void Window1::Canvas1_Paint(plb::Graphics& g)
 void Window1::Canvas2_Paint(plb::Graphics& g)
 {
     if (mod().N < 4)
-        questiondrawing::drawSignHint(g, HintGrey);
+        questiondrawing::drawSignHint(g, palette::PracticeSignHint);
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-// The message line while a question waits for its answer.
-const QColor PromptColour(185, 0, 185);
-
-
 // The practising state of the window, for good: the options can no longer change, the options
 // not chosen are greyed, the start and "2 Players" buttons go and the question area appears.
 // From the second question on it changes nothing that can be seen.
@@ -101,7 +97,7 @@ void Window1::StartButton_Action()
     Canvas1.refresh();
     Answer1.setEnabled(true);
     OKButton.setVisible(true);
-    RorWStaticText.setTextColour(PromptColour);
+    RorWStaticText.setTextColour(palette::PracticeAnswerPrompt);
     RorWStaticText.setText(answerrules::AnswerPrompt);
     Answer1.setFocus();
     TimerText.setText(QStringLiteral("0 : 00"));

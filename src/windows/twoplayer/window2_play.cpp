@@ -54,8 +54,8 @@ PlayerRow rowOf(Window2& w, int player)
 
 void light(PlayerRow& r, bool lit)
 {
-    r.tag.setTextColour(lit ? TagLitText : TagUnlitText);
-    r.tagFrame.setFillColour(lit ? TagLitFill : TagUnlitFill);
+    r.tag.setTextColour(lit ? palette::PlayerTagLitText : palette::PlayerTagUnlitText);
+    r.tagFrame.setFillColour(lit ? palette::PlayerTagLitFill : palette::PlayerTagUnlitFill);
 }
 
 bool inequalities()
@@ -84,7 +84,7 @@ void nextQuestion(Window2& w, int player)
     w.QuitButton.setVisible(false);
     r.answer.setReadOnly(false);
     r.answer.setText(QString());
-    r.message.setTextColour(AnsweringColour);
+    r.message.setTextColour(palette::TwoPlayerAnswerPrompt);
     r.message.setText(answerrules::AnswerPrompt);
 
     w.GetSums();
@@ -119,13 +119,13 @@ void markAnswer(Window2& w, int player)
         answerrules::mark(m.Y1, q.Ans1, q.sd2, ineq, m.DecPt, /*leadingPlus=*/true);
     if (marking.refusal == answerrules::Refusal::Empty) {
         r.answer.setFocus();
-        r.message.setTextColour(NoAnswerColour);
+        r.message.setTextColour(palette::TwoPlayerNoAnswer);
         r.message.setText(answerrules::NoAnswerMessage);
         return;
     }
     if (marking.refusal == answerrules::Refusal::MissingSign) {
         ctx().beeper().beep();
-        r.message.setTextColour(NoSignColour);
+        r.message.setTextColour(palette::TwoPlayerNoSign);
         r.message.setText(answerrules::MissingSignMessage);
         r.answer.setSelStart(0);
         r.answer.setFocus();
@@ -160,14 +160,14 @@ void markAnswer(Window2& w, int player)
     r.points = r.right * 10;
     answerrules::updateScoreboard(m);
     r.percent = percentage(r.right, r.questions);
-    r.score.setTextColour(r.percent >= 50 ? ScoreHighColour : ScoreLowColour);
+    r.score.setTextColour(r.percent >= 50 ? palette::TwoPlayerScoreGood : palette::TwoPlayerScorePoor);
     r.score.setText(QString::number(r.points));
 
     m.R = answerrules::messageNumber(ctx().random().uniform());
     if (!right && ineq)
         m.Ans1s = answerrules::shownAnswer(q.Ans1, q.sd2, ineq);
     m.RW = answerrules::feedback(right, m.R, m.Ans1s);
-    r.message.setTextColour(FeedbackColour);
+    r.message.setTextColour(palette::TwoPlayerFeedback);
     r.message.setText(m.RW);
 
     light(r, false);

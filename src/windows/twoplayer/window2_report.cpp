@@ -1,7 +1,7 @@
 // The two-player report: printing it, which ends the game, and the hover texts of its button.
 
 #include "core/runcontext.h"
-#include "platform/services.h"
+#include "rules/practice/reportprinting.h"
 #include "rules/practice/sessionreport.h"
 #include "rules/twoplayer/twoplayerreport.h"
 #include "rules/twoplayer/twoplayerrules.h"
@@ -22,31 +22,12 @@ void showScoreLines(Window2& w)
 void Window2::PrintButton_Action()
 {
     Module1& m = mod();
-    m.Count = 0;
-    ContinueButton1.setVisible(false);
-    ContinueButton2.setVisible(false);
-    QuitButton.setVisible(false);
-    PrintButton.setEnabled(false);
-
-    // The report is laid out on the page chosen in the print dialog.
-    std::unique_ptr<plb::PrintJob> job = ctx().printing().printDialog(m.PageSetup);
-    if (job) {
-        const PlayerReport one{Name1, Class1, Sn1, &P1N, P1Score, SBoard1, P1Score1};
-        const PlayerReport two{Name2, Class2, Sn2, &P2N, P2Score, SBoard2, P2Score1};
-        printTwoPlayerReport(*job, m, one, two, ctx().options().inequalities());
-        job->finish();
-        PrintButton.setEnabled(false);
-        ContinueButton1.setVisible(false);
-        ContinueButton2.setVisible(false);
-        QuitButton.setVisible(true);
-        m.flag2 = 1;
-    } else {
-        PrintButton.setEnabled(true);
-        const bool over = m.N >= m.MaxNo || m.flag2 == 1;
-        ContinueButton1.setVisible(!over);
-        ContinueButton2.setVisible(!over);
-        QuitButton.setVisible(true);
-    }
+    report::printFromButton(ctx().printing(), m, {PrintButton, QuitButton, {ContinueButton1, ContinueButton2}},
+                            m.N >= m.MaxNo, [&](plb::PrintJob& job) {
+                                const PlayerReport one{Name1, Class1, Sn1, &P1N, P1Score, SBoard1, P1Score1};
+                                const PlayerReport two{Name2, Class2, Sn2, &P2N, P2Score, SBoard2, P2Score1};
+                                printTwoPlayerReport(job, m, one, two, ctx().options().inequalities());
+                            });
     showScoreLines(*this);
 }
 

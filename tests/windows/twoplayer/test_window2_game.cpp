@@ -8,11 +8,9 @@
 #include "windows/practice/window1.h"
 #include "testcontext.h"
 #include "rules/practice/answerrules.h"
-#include "rules/twoplayer/twoplayerrules.h"
+#include "core/palette.h"
 #include "windows/twoplayer/window2.h"
 #include "platform/numbertext.h"
-
-using namespace twoplayer;
 
 namespace {
 
@@ -23,12 +21,12 @@ void click(const plb::Control& c)
 
 bool lit(const plb::StaticText& tag, const plb::RectangleControl& frame)
 {
-    return tag.textColour() == TagLitText && frame.fillColour() == TagLitFill;
+    return tag.textColour() == palette::PlayerTagLitText && frame.fillColour() == palette::PlayerTagLitFill;
 }
 
 bool unlit(const plb::StaticText& tag, const plb::RectangleControl& frame)
 {
-    return tag.textColour() == TagUnlitText && frame.fillColour() == TagUnlitFill;
+    return tag.textColour() == palette::PlayerTagUnlitText && frame.fillColour() == palette::PlayerTagUnlitFill;
 }
 
 QWidget* focused() { return QApplication::focusWidget(); }
@@ -287,7 +285,7 @@ void Window2GameTest::startGivesBothPlayersTheirFirstQuestion()
         QVERIFY(s->visible());
     QVERIFY(!w.StaticText2.visible() && !w.StaticText9.visible());   // Easy: no fraction hint
     QCOMPARE(w.RorWStaticText1.text(), answerrules::AnswerPrompt);
-    QCOMPARE(w.RorWStaticText1.textColour(), AnsweringColour);
+    QCOMPARE(w.RorWStaticText1.textColour(), palette::TwoPlayerAnswerPrompt);
     QCOMPARE(w.RorWStaticText2.text(), answerrules::AnswerPrompt);
     QVERIFY(w.Answer1.enabled() && w.Answer2.enabled());
     QCOMPARE(w.P1Do, 0);
@@ -456,8 +454,8 @@ void Window2GameTest::marking()
     QCOMPARE(w.SBoard1, right ? 10 : 0);
     QCOMPARE(w.P1Score1, right ? 100.0 : 0.0);
     QCOMPARE(w.ScoreText1.text(), right ? QStringLiteral("10") : QStringLiteral("0"));
-    QCOMPARE(w.ScoreText1.textColour(), right ? ScoreHighColour : ScoreLowColour);
-    QCOMPARE(w.RorWStaticText1.textColour(), FeedbackColour);
+    QCOMPARE(w.ScoreText1.textColour(), right ? palette::TwoPlayerScoreGood : palette::TwoPlayerScorePoor);
+    QCOMPARE(w.RorWStaticText1.textColour(), palette::TwoPlayerFeedback);
     const QString message = w.RorWStaticText1.text();
     QVERIFY(t.m1().R >= 1 && t.m1().R <= 6);
     QCOMPARE(message, answerrules::feedback(right, t.m1().R, shown));
@@ -479,7 +477,7 @@ void Window2GameTest::refusedAnswersLeaveTheQuestionOpen()
 
     answer(w, 1, QString());
     QCOMPARE(w.RorWStaticText1.text(), answerrules::NoAnswerMessage);
-    QCOMPARE(w.RorWStaticText1.textColour(), NoAnswerColour);
+    QCOMPARE(w.RorWStaticText1.textColour(), palette::TwoPlayerNoAnswer);
     QCOMPARE(t.beeper->count, 0);
     QVERIFY(w.OKButton1.visible());
     QCOMPARE(focused(), w.Answer1.widget());
@@ -487,7 +485,7 @@ void Window2GameTest::refusedAnswersLeaveTheQuestionOpen()
     for (const QString& typed : {QStringLiteral(".5"), QStringLiteral("0.5")}) {
         answer(w, 1, typed);
         QCOMPARE(w.RorWStaticText1.text(), answerrules::MissingSignMessage);
-        QCOMPARE(w.RorWStaticText1.textColour(), NoSignColour);
+        QCOMPARE(w.RorWStaticText1.textColour(), palette::TwoPlayerNoSign);
         QCOMPARE(q.Y1a, typed);   // kept as typed, to be overwritten by the next press
         QCOMPARE(w.Answer1.selStart(), 0);
         QCOMPARE(focused(), w.Answer1.widget());
@@ -523,7 +521,7 @@ void Window2GameTest::percentagesAndScoreBox()
         QCOMPARE(e.player == 1 ? w.SBoard1 : w.SBoard2, e.right * 10);
         const plb::StaticText& box = e.player == 1 ? w.ScoreText1 : w.ScoreText2;
         QCOMPARE(box.text(), e.box);
-        QCOMPARE(box.textColour(), e.blue ? ScoreHighColour : ScoreLowColour);
+        QCOMPARE(box.textColour(), e.blue ? palette::TwoPlayerScoreGood : palette::TwoPlayerScorePoor);
     }
     // Two right of five: red.
     w.ContinueButton1.press();
@@ -531,7 +529,7 @@ void Window2GameTest::percentagesAndScoreBox()
     w.ContinueButton1.press();
     answer(w, 1, QStringLiteral("x"));
     QCOMPARE(w.P1Score1, 40.0);
-    QCOMPARE(w.ScoreText1.textColour(), ScoreLowColour);
+    QCOMPARE(w.ScoreText1.textColour(), palette::TwoPlayerScorePoor);
     // Two-player marking touches no single-player score.
     QCOMPARE(t.m1().score1, 0.0);
     QCOMPARE(t.m1().SBoard, 0);
