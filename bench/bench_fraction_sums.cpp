@@ -12,6 +12,7 @@
 
 #include "core/module1.h"
 #include "platform/qtservices.h"
+#include "rules/generators/fractionsums.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ public:
 };
 
 // state.range(0): 0 equations, 1 inequalities; state.range(1): 0 the program's measurer, 1 none.
-template <void (Module1::*Maker)()>
+template <void (*Maker)(Module1&)>
 void makeQuestions(benchmark::State& state)
 {
     ensureApplication();
@@ -75,7 +76,7 @@ void makeQuestions(benchmark::State& state)
         q.As2 = QString::number(in.a2);
         q.Ans1 = in.answer;
         q.sd1 = QStringLiteral("≤");
-        (m.*Maker)();
+        Maker(m);
         benchmark::DoNotOptimize(q.Eq1.constData());
     }
     state.SetItemsProcessed(state.iterations());
@@ -85,7 +86,7 @@ void makeQuestions(benchmark::State& state)
 } // namespace
 
 #define FRACTION_BENCHMARK(maker) \
-    BENCHMARK(makeQuestions<&Module1::maker>)->Name(#maker)->ArgsProduct({{0, 1}, {0, 1}})
+    BENCHMARK(makeQuestions<&plb::maker>)->Name(#maker)->ArgsProduct({{0, 1}, {0, 1}})
 
 FRACTION_BENCHMARK(Fraction1Sums);
 FRACTION_BENCHMARK(Fraction2Sums);

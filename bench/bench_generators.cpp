@@ -7,6 +7,7 @@
 
 #include "core/module1.h"
 #include "platform/services.h"
+#include "rules/generators/levelsums.h"
 #include "rules/practice/questionflow.h"
 
 namespace {
@@ -20,7 +21,7 @@ private:
     std::mt19937 engine_{12345};
 };
 
-template <void (Module1::*Maker)()>
+template <void (*Maker)(Module1&)>
 void makeQuestions(benchmark::State& state)
 {
     Module1 m;
@@ -32,7 +33,7 @@ void makeQuestions(benchmark::State& state)
     m.N = 1;
     m.rec(1).sd1 = QStringLiteral("≤");
     for (auto _ : state) {
-        (m.*Maker)();
+        Maker(m);
         benchmark::DoNotOptimize(m.rec(1).Eq1.constData());
     }
     state.SetItemsProcessed(state.iterations());
@@ -40,8 +41,8 @@ void makeQuestions(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(makeQuestions<&Module1::Level1Sums>)->Name("Level1Sums")->Arg(0)->Arg(1);
-BENCHMARK(makeQuestions<&Module1::Level2Sums>)->Name("Level2Sums")->Arg(0)->Arg(1);
+BENCHMARK(makeQuestions<&plb::Level1Sums>)->Name("Level1Sums")->Arg(0)->Arg(1);
+BENCHMARK(makeQuestions<&plb::Level2Sums>)->Name("Level2Sums")->Arg(0)->Arg(1);
 
 namespace {
 

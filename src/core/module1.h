@@ -57,20 +57,6 @@ public:
     // Back to the state of a fresh start (the services stay attached).
     void reset();
 
-    // The question makers (the Easy and Average ones and the answer-sign mirror). They are made
-    // with the rules of the questions, in rules/generators/; nothing at this level calls them.
-    void Level1Sums();
-    void Level2Sums();
-    void FindAnswerSign();
-    // The fraction makers: fractional coefficients, a fraction times a bracket, a fractional
-    // answer, a fraction equal to a fraction, the unknown over a number, kx over a number.
-    void Fraction1Sums();
-    void Fraction2Sums();
-    void Fraction3Sums();
-    void Fraction4Sums();
-    void Fraction5Sums();
-    void Fraction6Sums();
-
     std::array<SumRecord, StoreSize> store{};
 
     // The form code of the last question made (0: none yet).

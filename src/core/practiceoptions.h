@@ -1,7 +1,9 @@
 #pragma once
-// The options of a session that live in the practice window's controls. The generators and the
-// two-player window read them through this interface: in the program it reads the controls at
-// each call, in tests it is a plain record.
+// The options of a session that live in the practice window's controls. The question makers,
+// the question flow, the Challenging builder, the level text and both windows read them through
+// this interface. In the program it reads the controls at each call (Window1Options, in the
+// practice window's files); before the window's controls are built, and in tests without that
+// window, it is the plain record below.
 
 #include <array>
 

@@ -110,11 +110,13 @@ int fraction3Question(SumRecord& q, bool inequality, TextMeasurer& measurer)
 
 } // namespace plb
 
-void Module1::Fraction3Sums()
+namespace plb {
+
+void Fraction3Sums(Module1& m)
 {
-    SumRecord& q = cur();
-    q.Ans2 = plb::roundHalfAway(random->uniform() * 9 + 1);
-    if (random->uniform() < 0.5)
+    SumRecord& q = m.cur();
+    q.Ans2 = roundHalfAway(m.random->uniform() * 9 + 1);
+    if (m.random->uniform() < 0.5)
         q.Ans2 = -q.Ans2;
 
     struct Answer { double bound, ans1, b1, b2; };
@@ -122,7 +124,7 @@ void Module1::Fraction3Sums()
         {0.1, 0.2, 1, 5}, {0.2, 0.25, 1, 4}, {0.3, 0.3, 3, 10}, {0.4, 0.4, 2, 5},
         {0.5, 0.5, 1, 2}, {0.6, 0.6, 3, 5}, {0.7, 0.7, 7, 10}, {0.8, 0.8, 4, 5},
     };
-    const double g = random->uniform();
+    const double g = m.random->uniform();
     bool found = false;
     for (const Answer& a : answers) {
         if (g < a.bound) {
@@ -135,14 +137,16 @@ void Module1::Fraction3Sums()
     }
     if (!found) {
         // A multiple of one half from 1.5 to 20, kept over 2 even when it is whole.
-        const double halves = plb::roundHalfAway(random->uniform() * 37 + 3);
+        const double halves = roundHalfAway(m.random->uniform() * 37 + 3);
         q.Ans1 = halves / 2;
         q.B1 = halves;
         q.B2 = 2;
     }
-    if (random->uniform() < 0.5) {
+    if (m.random->uniform() < 0.5) {
         q.B1 = -q.B1;
         q.Ans1 = -q.Ans1;
     }
-    w = plb::fraction3Question(q, options->inequalities(), *measurer);
+    m.w = fraction3Question(q, m.options->inequalities(), *m.measurer);
 }
+
+} // namespace plb

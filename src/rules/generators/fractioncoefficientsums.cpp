@@ -261,25 +261,29 @@ double secondDenominator(plb::Random& random, double numerator)
 
 } // namespace
 
-void Module1::Fraction1Sums()
+namespace plb {
+
+void Fraction1Sums(Module1& m)
 {
-    SumRecord& q = cur();
-    const double numerator = drawRounded(*random, 4, 1);
-    q.B2 = secondDenominator(*random, numerator);
-    q.B1 = random->uniform() < 0.5 ? -numerator : numerator;
-    plb::fraction1RightSide(q);
-    const double formDraw = q.Cs1.isEmpty() ? 1.0 : random->uniform();
-    w = plb::fraction1Question(q, formDraw, options->inequalities(), *measurer);
+    SumRecord& q = m.cur();
+    const double numerator = drawRounded(*m.random, 4, 1);
+    q.B2 = secondDenominator(*m.random, numerator);
+    q.B1 = m.random->uniform() < 0.5 ? -numerator : numerator;
+    fraction1RightSide(q);
+    const double formDraw = q.Cs1.isEmpty() ? 1.0 : m.random->uniform();
+    m.w = fraction1Question(q, formDraw, m.options->inequalities(), *m.measurer);
 }
 
-void Module1::Fraction2Sums()
+void Fraction2Sums(Module1& m)
 {
-    SumRecord& q = cur();
-    const double b = drawRounded(*random, 20, 1);
-    q.B1 = random->uniform() < 0.5 ? -b : b;
-    plb::fraction2RightSide(q);
+    SumRecord& q = m.cur();
+    const double b = drawRounded(*m.random, 20, 1);
+    q.B1 = m.random->uniform() < 0.5 ? -b : b;
+    fraction2RightSide(q);
     int added = 0;
-    if (plb::fraction2Shape(q) == plb::BracketShape::FractionPart)
-        added = static_cast<int>(drawRounded(*random, 9, 1));
-    w = plb::fraction2Question(q, added, options->inequalities(), *measurer);
+    if (fraction2Shape(q) == BracketShape::FractionPart)
+        added = static_cast<int>(drawRounded(*m.random, 9, 1));
+    m.w = fraction2Question(q, added, m.options->inequalities(), *m.measurer);
 }
+
+} // namespace plb

@@ -1,7 +1,7 @@
 #pragma once
-// The fraction question makers of Module1 (Fraction1Sums to Fraction6Sums), split as the Easy and
-// Average makers are: the makers draw the random numbers, and the builders here turn given numbers
-// into a question, so that a question can be built and checked from its numbers alone.
+// The fraction question makers (Fraction1Sums to Fraction6Sums), split as the Easy and Average
+// makers are: the makers draw the random numbers, and the builders turn given numbers into a
+// question, so that a question can be built and checked from its numbers alone.
 //
 // A fraction question is shown as a baseline text Eq, drawn from x 0 in the question line's font,
 // with blanks where stacked fractions stand, and up to three stacked fractions: the first (Af1 over
@@ -18,11 +18,25 @@
 
 #include "platform/designfont.h"
 
+class Module1;
 struct SumRecord;
 
 namespace plb {
 
 class TextMeasurer;
+
+// The makers: fractional coefficients, a fraction times a bracket, a fractional answer, a fraction
+// equal to a fraction, the unknown over a number, kx over a number. Each draws its numbers from
+// m.random, makes the current question m.cur() (an equation or an inequality as m.options says;
+// Fraction4Sums makes equations only), measures its offsets through m.measurer and writes its
+// form code into m.w. The first four go on from the fields that the Challenging builder set, as
+// their builders below say; Fraction5Sums and Fraction6Sums size their numbers by m.Level.
+void Fraction1Sums(Module1& m);
+void Fraction2Sums(Module1& m);
+void Fraction3Sums(Module1& m);
+void Fraction4Sums(Module1& m);
+void Fraction5Sums(Module1& m);
+void Fraction6Sums(Module1& m);
 
 // The font of the question line, in which the offsets of the stacked fractions are measured.
 FontStyle questionLineFont();

@@ -239,36 +239,35 @@ double drawSignedWhole(plb::Random& random, int span)
 
 } // namespace
 
-void Module1::Level1Sums()
+namespace plb {
+
+void Level1Sums(Module1& m)
 {
-    SumRecord& q = cur();
-    q.Ans1 = drawSignedWhole(*random, 19);
-    q.A1 = drawWhole(*random, 11);
-    q.B1 = plb::coprimeConstant(q.A1, drawWhole(*random, 11));
-    if (drawHeads(*random))
+    SumRecord& q = m.cur();
+    q.Ans1 = drawSignedWhole(*m.random, 19);
+    q.A1 = drawWhole(*m.random, 11);
+    q.B1 = coprimeConstant(q.A1, drawWhole(*m.random, 11));
+    if (drawHeads(*m.random))
         q.A1 = -q.A1;
-    if (drawHeads(*random))
+    if (drawHeads(*m.random))
         q.B1 = -q.B1;
-    w = plb::buildEasyQuestion(q, options->inequalities());
+    m.w = buildEasyQuestion(q, m.options->inequalities());
 }
 
-void Module1::Level2Sums()
+void Level2Sums(Module1& m)
 {
-    SumRecord& q = cur();
-    q.Ans1 = drawSignedWhole(*random, 19);
-    q.A1 = drawWhole(*random, 11);
-    const double b = drawWhole(*random, 11);
-    q.C1 = drawSignedWhole(*random, 19);
-    q.B1 = plb::coprimeConstant(q.A1, b);
-    if (drawHeads(*random))
+    SumRecord& q = m.cur();
+    q.Ans1 = drawSignedWhole(*m.random, 19);
+    q.A1 = drawWhole(*m.random, 11);
+    const double b = drawWhole(*m.random, 11);
+    q.C1 = drawSignedWhole(*m.random, 19);
+    q.B1 = coprimeConstant(q.A1, b);
+    if (drawHeads(*m.random))
         q.A1 = -q.A1;
-    if (drawHeads(*random))
+    if (drawHeads(*m.random))
         q.B1 = -q.B1;
-    const plb::AverageBand band = plb::averageBand(random->uniform());
-    w = plb::buildAverageQuestion(q, band, options->inequalities());
+    const AverageBand band = averageBand(m.random->uniform());
+    m.w = buildAverageQuestion(q, band, m.options->inequalities());
 }
 
-void Module1::FindAnswerSign()
-{
-    plb::findAnswerSign(cur());
-}
+} // namespace plb

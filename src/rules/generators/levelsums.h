@@ -1,7 +1,7 @@
 #pragma once
-// The Easy and Average question makers, split in two: the draws live in the makers of Module1
-// (Level1Sums, Level2Sums), and the arithmetic that turns the drawn numbers into a question lives
-// here, free of any draw, so that a question can be built from given numbers.
+// The Easy and Average question makers, split in two: the makers (Level1Sums, Level2Sums) draw
+// the numbers, and the builders turn the drawn numbers into a question, free of any draw, so that
+// a question can be built from given numbers.
 //
 // Every builder works on one record of the question store and writes the raw one-line text
 // Eq1 (numbers glued to their signs, "x" glued to its coefficient, also 1 and -1, a "+" glued to
@@ -9,9 +9,16 @@
 
 #include <QString>
 
+class Module1;
 struct SumRecord;
 
 namespace plb {
+
+// The makers of the Easy and the Average question: each draws its numbers from m.random, makes
+// the current question m.cur() an equation or an inequality as m.options says, and writes its
+// form code into m.w.
+void Level1Sums(Module1& m);
+void Level2Sums(Module1& m);
 
 // The relation of an inequality's answer when the question's relation is `sign` and solving
 // ends with a division by a negative number: "<" and ">" swap, "≤" and "≥" swap. Any other text

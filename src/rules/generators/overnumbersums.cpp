@@ -259,33 +259,37 @@ int drawFactor(plb::Random& random, int a)
 
 } // namespace
 
-void Module1::Fraction4Sums()
+namespace plb {
+
+void Fraction4Sums(Module1& m)
 {
-    const int r = static_cast<int>(drawRounded(*random, 10, 2));
-    const int m = static_cast<int>(drawRounded(*random, 2, 1));
-    const int t = static_cast<int>(drawRounded(*random, 10, 2));
-    w = plb::fraction4Question(cur(), r, m, t, *measurer);
+    const int r = static_cast<int>(drawRounded(*m.random, 10, 2));
+    const int worth = static_cast<int>(drawRounded(*m.random, 2, 1));
+    const int t = static_cast<int>(drawRounded(*m.random, 10, 2));
+    m.w = fraction4Question(m.cur(), r, worth, t, *m.measurer);
 }
 
-void Module1::Fraction5Sums()
+void Fraction5Sums(Module1& m)
 {
-    const double spread = Level == 1 ? 4 : (Level == 2 ? 8 : 10);
-    const int a = static_cast<int>(drawRounded(*random, spread, 2));
-    const int b = drawSigned(*random, 11, 1);
-    const int c = drawSigned(*random, rightSideSpan(Level), 1);
-    const plb::OverNumberForm form = drawForm(*random, b);
-    w = plb::fraction5Question(cur(), a, b, c, form, options->inequalities(), *measurer);
+    const double spread = m.Level == 1 ? 4 : (m.Level == 2 ? 8 : 10);
+    const int a = static_cast<int>(drawRounded(*m.random, spread, 2));
+    const int b = drawSigned(*m.random, 11, 1);
+    const int c = drawSigned(*m.random, rightSideSpan(m.Level), 1);
+    const OverNumberForm form = drawForm(*m.random, b);
+    m.w = fraction5Question(m.cur(), a, b, c, form, m.options->inequalities(), *m.measurer);
 }
 
-void Module1::Fraction6Sums()
+void Fraction6Sums(Module1& m)
 {
     int a, k, b, c;
     do {
-        a = random->inRange(3, Level == 2 ? 7 : 9);
-        k = drawFactor(*random, a);
-        b = drawSigned(*random, 11, 1);
-        c = drawSigned(*random, rightSideSpan(Level), 1);
-    } while (!plb::hundredfoldWhole(plb::kxOverNumberAnswer(a, k, b, c)));
-    const plb::OverNumberForm form = drawForm(*random, b);
-    w = plb::fraction6Question(cur(), a, k, b, c, form, options->inequalities(), *measurer);
+        a = m.random->inRange(3, m.Level == 2 ? 7 : 9);
+        k = drawFactor(*m.random, a);
+        b = drawSigned(*m.random, 11, 1);
+        c = drawSigned(*m.random, rightSideSpan(m.Level), 1);
+    } while (!hundredfoldWhole(kxOverNumberAnswer(a, k, b, c)));
+    const OverNumberForm form = drawForm(*m.random, b);
+    m.w = fraction6Question(m.cur(), a, k, b, c, form, m.options->inequalities(), *m.measurer);
 }
+
+} // namespace plb

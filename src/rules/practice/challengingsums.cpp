@@ -4,6 +4,7 @@
 
 #include "core/module1.h"
 #include "core/practiceoptions.h"
+#include "rules/generators/fractionsums.h"
 #include "rules/generators/levelsums.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
@@ -411,12 +412,12 @@ void makeChallengingQuestion(Module1& m, const QuestionPolicy& policy)
     q.As1 = text(q.A1);
     q.As2 = text(q.A2);
     switch (fractionMaker(random.uniform(), inequality, policy.usesFraction6)) {
-    case FractionMaker::Fraction1: m.Fraction1Sums(); break;
-    case FractionMaker::Fraction2: m.Fraction2Sums(); break;
-    case FractionMaker::Fraction3: m.Fraction3Sums(); break;
-    case FractionMaker::Fraction4: m.Fraction4Sums(); break;
-    case FractionMaker::Fraction5: m.Fraction5Sums(); break;
-    case FractionMaker::Fraction6: m.Fraction6Sums(); break;
+    case FractionMaker::Fraction1: Fraction1Sums(m); break;
+    case FractionMaker::Fraction2: Fraction2Sums(m); break;
+    case FractionMaker::Fraction3: Fraction3Sums(m); break;
+    case FractionMaker::Fraction4: Fraction4Sums(m); break;
+    case FractionMaker::Fraction5: Fraction5Sums(m); break;
+    case FractionMaker::Fraction6: Fraction6Sums(m); break;
     }
 }
 

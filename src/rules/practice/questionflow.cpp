@@ -3,6 +3,8 @@
 #include "core/module1.h"
 #include "core/practiceoptions.h"
 #include "platform/services.h"
+#include "rules/generators/fractionsums.h"
+#include "rules/generators/levelsums.h"
 #include "rules/practice/challengingsums.h"
 
 namespace plb {
@@ -121,29 +123,29 @@ void makeQuestion(Module1& m, const QuestionPolicy& policy)
         m.NQ = 15;
         if (options.popupMenu1() != 0) {
             m.b = 0;
-            m.Level1Sums();
+            Level1Sums(m);
             return;
         }
         m.b = m.random->uniform();
         if (m.b < 0.6)
-            m.Level1Sums();
+            Level1Sums(m);
         else
-            m.Fraction5Sums();
+            Fraction5Sums(m);
         return;
     case 2:
         m.NQ = 15;
         if (options.popupMenu1() != 0) {
             m.b = 0;
-            m.Level2Sums();
+            Level2Sums(m);
             return;
         }
         m.b = m.random->uniform();
         if (m.b < policy.averageOneLineBelow)
-            m.Level2Sums();
+            Level2Sums(m);
         else if (policy.usesFraction6 && m.b >= 0.8)
-            m.Fraction6Sums();
+            Fraction6Sums(m);
         else
-            m.Fraction5Sums();
+            Fraction5Sums(m);
         return;
     case 3:
         makeChallengingQuestion(m, policy);

@@ -1,7 +1,11 @@
 #pragma once
 // The practice window: the pupil's name and options, one question at a time, the score, the
-// awards and the report. Its controls are public handles named as the controls, so that the
-// menu commands and the other windows reach them by name (instance<Window1>().PopupMenu2).
+// awards and the report. Its controls are public handles named as the controls. Outside its own
+// files only the menu commands of App use them, reading its buttons to offer the commands and
+// pressing them as the pupil would (instance<Window1>().PrintButton.press()), and the tests. The
+// other windows never touch them: the dialogs give its buttons back through putBackFrameButtons()
+// and offerHelpAndInfo(), the two-player window only shows it again, and its options are read
+// as PracticeOptions through ctx().options() (Window1Options, set when its controls are built).
 
 #include "core/palette.h"
 #include "pages/navigation.h"

@@ -476,7 +476,7 @@ void FractionCoefficientSumsTest::fraction1MakerDraws()
     m.measurer = &measurer;
     m.N = 4;
     m.cur() = callerInputs(1, 2, answer, QString());
-    m.Fraction1Sums();
+    plb::Fraction1Sums(m);
     QCOMPARE(random.uniformCalls, drawsTaken);
     QVERIFY(random.exhausted());
     QCOMPARE(m.cur().B1, b1);
@@ -497,7 +497,7 @@ void FractionCoefficientSumsTest::fraction2MakerDraws()
     m.measurer = &measurer;
     m.N = 200;
     m.cur() = callerInputs(3, 4, 6, QString());
-    m.Fraction2Sums();
+    plb::Fraction2Sums(m);
     QVERIFY(random.exhausted());
     QCOMPARE(m.cur().Eq1, fromDots("3/4·(x·–·5)·+·3·=·3·3/4"));
     QCOMPARE(m.w, 97);
@@ -506,7 +506,7 @@ void FractionCoefficientSumsTest::fraction2MakerDraws()
     random.uniforms = {1 / 20.0, 0.5};
     random.uniformCalls = 0;
     m.cur() = callerInputs(3, 4, 6, QString());
-    m.Fraction2Sums();
+    plb::Fraction2Sums(m);
     QCOMPARE(random.uniformCalls, 2);
     QCOMPARE(m.cur().Eq1, fromDots("3/4·(x·+·2)·=·6"));
     QCOMPARE(m.w, 8);
@@ -555,9 +555,9 @@ void FractionCoefficientSumsTest::madeQuestionsAreSound()
         if (q.Ans1 >= 0)
             q.Ans1 += 1;
         if (maker == 1)
-            m.Fraction1Sums();
+            plb::Fraction1Sums(m);
         else
-            m.Fraction2Sums();
+            plb::Fraction2Sums(m);
 
         double width = 0;
         QString fault = plbtest::fractionQuestionFault(q, measurer, {inequality}, &width);

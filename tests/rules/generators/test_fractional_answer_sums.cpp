@@ -287,7 +287,7 @@ void FractionalAnswerSumsTest::makerDraws()
     m.N = 9;
     m.cur() = drawnNumbers(2, 3, 0, 0, 1);
     m.cur().Ans1 = 5;   // the caller's whole answer, replaced
-    m.Fraction3Sums();
+    plb::Fraction3Sums(m);
     QVERIFY(random.exhausted());
     const SumRecord& q = m.cur();
     QCOMPARE(q.Ans2, ans2);

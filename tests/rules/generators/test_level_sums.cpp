@@ -71,9 +71,9 @@ struct MakerFixture {
         q.sd1 = relation;
         q.sd2 = Untouched;
         if (average)
-            m.Level2Sums();
+            plb::Level2Sums(m);
         else
-            m.Level1Sums();
+            plb::Level1Sums(m);
         return q;
     }
 };
@@ -214,9 +214,9 @@ void LevelSumsTest::answerSignMirror()
     m.N = 7;
     m.rec(7).sd1 = sd1;
     m.rec(7).sd2 = Untouched;
-    m.FindAnswerSign();
+    plb::findAnswerSign(m.cur());
     QCOMPARE(m.rec(7).sd2, sd2);
-    m.FindAnswerSign();
+    plb::findAnswerSign(m.cur());
     QCOMPARE(m.rec(7).sd2, sd2);   // depends on sd1 alone
     QVERIFY(m.rec(6).sd2.isEmpty());
     if (!sd1.isEmpty())
@@ -483,7 +483,7 @@ void LevelSumsTest::easyMakerDraws()
     m.random = &random;
     m.options = &options;
     m.N = 3;
-    m.Level1Sums();
+    plb::Level1Sums(m);
     QVERIFY(random.exhausted());
     QCOMPARE(m.w, 1);
     const SumRecord& q = m.rec(3);
@@ -529,7 +529,7 @@ void LevelSumsTest::averageMakerPicksTheBandByTheLastDraw()
     m.N = 200;
     m.rec(200).sd1 = relation;
     m.rec(200).sd2 = Untouched;
-    m.Level2Sums();
+    plb::Level2Sums(m);
     QVERIFY(random.exhausted());
     const SumRecord& q = m.rec(200);
     QCOMPARE(m.w, w);
@@ -564,7 +564,7 @@ void LevelSumsTest::averageSignDrawsAreTold()
     m.random = &random;
     m.options = &options;
     m.N = 1;
-    m.Level2Sums();
+    plb::Level2Sums(m);
     QVERIFY(random.exhausted());
     const SumRecord& q = m.rec(1);
     QTEST(q.Eq1, "eq1");
@@ -638,9 +638,9 @@ void LevelSumsTest::makersLeaveTheOtherFieldsAlone()
             m.rec(n).sd1 = relation;
         }
         if (average)
-            m.Level2Sums();
+            plb::Level2Sums(m);
         else
-            m.Level1Sums();
+            plb::Level1Sums(m);
         const QSet<QString> changed = differences(marked(), [&] { SumRecord q = m.rec(2); q.sd1.clear(); return q; }());
         QVERIFY2(changed.contains(QStringLiteral("Eq1")), "no question written");
         const QSet<QString> stray = changed - allowed;

@@ -373,7 +373,7 @@ void OverNumberSumsTest::overANumberMakerDraws()
     FontWidthMeasurer measurer;
     random.uniforms.assign(draws.begin(), draws.end());
     MakerFixture f(random, measurer, level, QString());
-    f.m.Fraction5Sums();
+    plb::Fraction5Sums(f.m);
     QVERIFY(random.exhausted());
     const SumRecord& q = f.m.cur();
     QCOMPARE(q.A2, a);
@@ -391,7 +391,7 @@ void OverNumberSumsTest::kxMakerDrawsAgainUntilTwoDecimals()
     random.uniforms = {0.0, 0.9, 7 / 199.0, 0.9, 4 / 11.0, 0.9, 8 / 199.0, 0.1, 0.9};
     MakerFixture f(random, measurer, 3, QStringLiteral("≤"));
     f.m.cur().sd1 = QStringLiteral("≤");
-    f.m.Fraction6Sums();
+    plb::Fraction6Sums(f.m);
     QVERIFY(random.exhausted());
     const SumRecord& q = f.m.cur();
     QCOMPARE(q.Eq1, fromDots("5·–·2x/3·≤·-9"));
@@ -433,7 +433,7 @@ void OverNumberSumsTest::kxFactorByDenominator()
     random.wholes.insert(random.wholes.end(), factorDraw.begin(), factorDraw.end());
     random.uniforms = {0.0, 0.9, 24 / 199.0, 0.9, 0.1};
     MakerFixture f(random, measurer, 3, QString());
-    f.m.Fraction6Sums();
+    plb::Fraction6Sums(f.m);
     QVERIFY(random.exhausted());
     QCOMPARE(f.m.cur().Af1, numerator);
     QCOMPARE(f.m.cur().Af2, QStringLiteral(" ") + QString::number(a));
@@ -480,9 +480,9 @@ void OverNumberSumsTest::madeQuestionsAreSound()
         q.sd1 = relation;
         q.sd2 = Untouched;
         if (maker == 5)
-            f.m.Fraction5Sums();
+            plb::Fraction5Sums(f.m);
         else
-            f.m.Fraction6Sums();
+            plb::Fraction6Sums(f.m);
 
         double width = 0;
         QString fault = plbtest::fractionQuestionFault(q, measurer, {inequality}, &width);
