@@ -192,22 +192,26 @@ void chooseOptions(const QString& options, bool inequalities)
     w.CheckBox5.setValue(options.contains(QLatin1String("type 5")));
 }
 
-// Presses the Continue buttons of a worked-example page until every step shows.
-void showEveryStep(TutorialPage* p)
+// Presses the Continue button that stands on a worked-example page, to show its next step; false
+// on any other page, and once every step shows.
+bool showNextStep(TutorialPage* p)
 {
     auto* w = qobject_cast<WorkedExamplePage*>(p);
     if (!w)
-        return;
-    for (bool pressed = true; pressed;) {
-        pressed = false;
-        for (const worked::ContinueButton& b : w->examples().buttons) {
-            PushButton button = w->control<PushButton>(worked::text(b.name));
-            if (button.visible()) {
-                button.press();
-                pressed = true;
-                break;
-            }
+        return false;
+    for (const worked::ContinueButton& b : w->examples().buttons) {
+        PushButton button = w->control<PushButton>(worked::text(b.name));
+        if (button.visible()) {
+            button.press();
+            return true;
         }
+    }
+    return false;
+}
+
+void showEveryStep(TutorialPage* p)
+{
+    while (showNextStep(p)) {
     }
 }
 
@@ -223,7 +227,7 @@ private slots:
     void everyPage_data();
     void opensWithItsFrameAndOpeningRule_data() { everyPage_data(); }
     void opensWithItsFrameAndOpeningRule();
-    void keysFollowTheOpeningRule_data() { everyPage_data(); }
+    void keysFollowTheOpeningRule_data();
     void keysFollowTheOpeningRule();
     void builtAnewAtEveryOpening_data() { everyPage_data(); }
     void builtAnewAtEveryOpening();
@@ -366,23 +370,38 @@ void PagesTest::opensWithItsFrameAndOpeningRule()
     QCOMPARE(openPages(), QStringList());
 }
 
+void PagesTest::keysFollowTheOpeningRule_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("N");
+    QTest::addColumn<int>("key");
+    for (const QString& page : allPageNames())
+        for (int N : {0, 3})
+            for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+                QTest::addRow("%s, %s, %s", qPrintable(page), N ? "a question made" : "browsing",
+                              qPrintable(QKeySequence(key).toString()))
+                    << page << N << key;
+}
+
 // Escape presses Close on every worked-example page; Return and Enter only once a question is
-// made, when Close is the default. The revision pages take neither key.
+// made, when Close is the default. The revision pages take neither key, and the pages of worked
+// examples revealed step by step take neither at any step: no Continue button answers them.
 void PagesTest::keysFollowTheOpeningRule()
 {
     QFETCH(QString, page);
     QFETCH(int, N);
-    const bool revision = isRevision(page);
+    QFETCH(int, key);
+    const bool closes = !isRevision(page) && (key == Qt::Key_Escape || N != 0);
     t.m1().N = N;
     TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
-    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        if (!isOpen(page))
-            break;
+    do {
+        const QStringList shown = snapshot(*p);
         press(p, key);
-        const bool closes = !revision && (key == Qt::Key_Escape || N != 0);
-        QVERIFY2(isOpen(page) != closes, qPrintable(QKeySequence(key).toString()));
-    }
-    QCOMPARE(openPages(), revision ? QStringList{page} : QStringList());
+        QCOMPARE(openPages(), closes ? QStringList() : QStringList{page});
+        if (closes)
+            return;
+        QCOMPARE(snapshot(*p), shown);
+    } while (showNextStep(p));
 }
 
 // A page closed and opened again shows its design afresh, with the buttons that the opening rule
