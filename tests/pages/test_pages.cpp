@@ -112,7 +112,8 @@ const PageShape* shapeOf(const QString& page)
     return nullptr;
 }
 
-// Places where a page's own design sets the glyphs of two texts touching.
+// Places where a page's own design sets the glyphs of two texts side by side, touching; the
+// glyphs of one still never lie on those of the other.
 struct TouchingByDesign {
     const char* page;
     const char* first;
@@ -139,7 +140,7 @@ const TouchingByDesign Touching[] = {
 
 bool touchingByDesign(const QString& page, const plbtest::InkFault& f)
 {
-    return std::any_of(std::begin(Touching), std::end(Touching), [&](const TouchingByDesign& t) {
+    return !f.overlap && std::any_of(std::begin(Touching), std::end(Touching), [&](const TouchingByDesign& t) {
         return page == QLatin1String(t.page)
             && ((f.first == QLatin1String(t.first) && f.second == QLatin1String(t.second))
                 || (f.first == QLatin1String(t.second) && f.second == QLatin1String(t.first)));
@@ -471,9 +472,10 @@ void PagesTest::inkReadsCleanly_data()
         QTest::addRow("%s, every step shown", page) << QString::fromLatin1(page) << true;
 }
 
-// No inked pixel of one text overlaps or neighbours a pixel of another, but where the page's design
-// sets them so (listed above with the reason); every text stays inside the window and off the
-// buttons; every fraction and division bar spans the text under it.
+// No inked pixel of one text overlaps or neighbours a pixel of another, but where the page's
+// design sets two texts touching (listed above with the reason): their pixels may neighbour,
+// never overlap. Every text stays inside the window and off the buttons; every fraction and
+// division bar spans the text under it.
 void PagesTest::inkReadsCleanly()
 {
     QFETCH(QString, page);
