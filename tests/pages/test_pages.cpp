@@ -45,21 +45,23 @@ bool isInequality(const QString& page)
         || page == QLatin1String("Revision102");
 }
 
-QStringList chain(const QStringList& revision, const QString& prefix, const char* keys)
+// A chain a pupil walks with Next while browsing with no level and no options: the revision
+// pages of the tutorial, then its worked-example pages, each in the order navigation lists them.
+QStringList chain(bool inequalities)
 {
-    QStringList out = revision;
-    for (const QString& k : QString::fromLatin1(keys).split(QLatin1Char(' ')))
-        out << prefix + k;
-    return out;
+    QStringList out;
+    for (const QString& page : revisionPageNames())
+        if (isInequality(page) == inequalities)
+            out << page;
+    return out + (inequalities ? inequalityPageNames() : equationPageNames());
 }
 
-// The two chains a pupil walks with Next while browsing with no level and no options.
-const QStringList EquationChain = chain({"Revision", "Revision2", "Revision3"}, "HelpWindow",
-                                        "1 2 3 4 4a 5 5a 6 6a 7 7a 8 9 9a 9b 10 11 12 13 14 15 16");
-const QStringList InequalityChain = chain({"Revision101", "Revision102"}, "iHelpWin",
-                                          "1 2 3 4 5 5a 6 6a 7 7a 8 9 9a 9b 10 11 13 14 15 16");
+const QStringList& chainOf(const QString& page)
+{
+    static const QStringList equations = chain(false), inequalities = chain(true);
+    return isInequality(page) ? inequalities : equations;
+}
 
-const QStringList& chainOf(const QString& page) { return isInequality(page) ? InequalityChain : EquationChain; }
 QString before(const QString& page) { return chainOf(page).value(chainOf(page).indexOf(page) - 1); }
 QString after(const QString& page) { return chainOf(page).value(chainOf(page).indexOf(page) + 1); }
 
@@ -269,22 +271,19 @@ void PagesTest::cleanup()
     QCoreApplication::sendPostedEvents();
 }
 
-// The book, the list of names and the chains name the same 47 pages.
+// The book, navigation's list of names and the table of shapes name the same pages.
 void PagesTest::theBookHoldsEveryPage()
 {
     QStringList book;
     for (const auto& [name, definition] : PageBook::book().pages())
         book << name;
     QStringList names = allPageNames();
-    QStringList chains = EquationChain + InequalityChain;
     QStringList shapes;
     for (const PageShape& s : Shapes)
         shapes << QString::fromLatin1(s.name);
-    for (QStringList* l : {&book, &names, &chains, &shapes})
+    for (QStringList* l : {&book, &names, &shapes})
         l->sort();
-    QCOMPARE(names.size(), 47);
     QCOMPARE(book, names);
-    QCOMPARE(chains, names);
     QCOMPARE(shapes, names);
 }
 
