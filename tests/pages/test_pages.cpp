@@ -467,8 +467,9 @@ void PagesTest::inkReadsCleanly_data()
     QTest::addColumn<bool>("everyStep");
     for (const QString& page : allPageNames())
         QTest::addRow("%s", qPrintable(page)) << page << false;
-    for (const char* page : {"Revision2", "Revision3", "Revision101", "Revision102"})
-        QTest::addRow("%s, every step shown", page) << QString::fromLatin1(page) << true;
+    for (const QString& page : allPageNames())
+        if (worked::workedPage(page))
+            QTest::addRow("%s, every step shown", qPrintable(page)) << page << true;
 }
 
 // No inked pixel of one text overlaps or neighbours a pixel of another, but where the page's
