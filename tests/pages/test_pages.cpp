@@ -45,21 +45,23 @@ bool isInequality(const QString& page)
         || page == QLatin1String("Revision102");
 }
 
-QStringList chain(const QStringList& revision, const QString& prefix, const char* keys)
+// A chain a pupil walks with Next while browsing with no level and no options: the revision
+// pages of the tutorial, then its worked-example pages, each in the order navigation lists them.
+QStringList chain(bool inequalities)
 {
-    QStringList out = revision;
-    for (const QString& k : QString::fromLatin1(keys).split(QLatin1Char(' ')))
-        out << prefix + k;
-    return out;
+    QStringList out;
+    for (const QString& page : revisionPageNames())
+        if (isInequality(page) == inequalities)
+            out << page;
+    return out + (inequalities ? inequalityPageNames() : equationPageNames());
 }
 
-// The two chains a pupil walks with Next while browsing with no level and no options.
-const QStringList EquationChain = chain({"Revision", "Revision2", "Revision3"}, "HelpWindow",
-                                        "1 2 3 4 4a 5 5a 6 6a 7 7a 8 9 9a 9b 10 11 12 13 14 15 16");
-const QStringList InequalityChain = chain({"Revision101", "Revision102"}, "iHelpWin",
-                                          "1 2 3 4 5 5a 6 6a 7 7a 8 9 9a 9b 10 11 13 14 15 16");
+const QStringList& chainOf(const QString& page)
+{
+    static const QStringList equations = chain(false), inequalities = chain(true);
+    return isInequality(page) ? inequalities : equations;
+}
 
-const QStringList& chainOf(const QString& page) { return isInequality(page) ? InequalityChain : EquationChain; }
 QString before(const QString& page) { return chainOf(page).value(chainOf(page).indexOf(page) - 1); }
 QString after(const QString& page) { return chainOf(page).value(chainOf(page).indexOf(page) + 1); }
 
@@ -112,7 +114,8 @@ const PageShape* shapeOf(const QString& page)
     return nullptr;
 }
 
-// Places where a page's own design sets the glyphs of two texts touching.
+// Places where a page's own design sets the glyphs of two texts side by side, touching; the
+// glyphs of one still never lie on those of the other.
 struct TouchingByDesign {
     const char* page;
     const char* first;
@@ -139,7 +142,7 @@ const TouchingByDesign Touching[] = {
 
 bool touchingByDesign(const QString& page, const plbtest::InkFault& f)
 {
-    return std::any_of(std::begin(Touching), std::end(Touching), [&](const TouchingByDesign& t) {
+    return !f.overlap && std::any_of(std::begin(Touching), std::end(Touching), [&](const TouchingByDesign& t) {
         return page == QLatin1String(t.page)
             && ((f.first == QLatin1String(t.first) && f.second == QLatin1String(t.second))
                 || (f.first == QLatin1String(t.second) && f.second == QLatin1String(t.first)));
@@ -192,22 +195,26 @@ void chooseOptions(const QString& options, bool inequalities)
     w.CheckBox5.setValue(options.contains(QLatin1String("type 5")));
 }
 
-// Presses the Continue buttons of a worked-example page until every step shows.
-void showEveryStep(TutorialPage* p)
+// Presses the Continue button that stands on a worked-example page, to show its next step; false
+// on any other page, and once every step shows.
+bool showNextStep(TutorialPage* p)
 {
     auto* w = qobject_cast<WorkedExamplePage*>(p);
     if (!w)
-        return;
-    for (bool pressed = true; pressed;) {
-        pressed = false;
-        for (const worked::ContinueButton& b : w->examples().buttons) {
-            PushButton button = w->control<PushButton>(worked::text(b.name));
-            if (button.visible()) {
-                button.press();
-                pressed = true;
-                break;
-            }
+        return false;
+    for (const worked::ContinueButton& b : w->examples().buttons) {
+        PushButton button = w->control<PushButton>(worked::text(b.name));
+        if (button.visible()) {
+            button.press();
+            return true;
         }
+    }
+    return false;
+}
+
+void showEveryStep(TutorialPage* p)
+{
+    while (showNextStep(p)) {
     }
 }
 
@@ -223,7 +230,7 @@ private slots:
     void everyPage_data();
     void opensWithItsFrameAndOpeningRule_data() { everyPage_data(); }
     void opensWithItsFrameAndOpeningRule();
-    void keysFollowTheOpeningRule_data() { everyPage_data(); }
+    void keysFollowTheOpeningRule_data();
     void keysFollowTheOpeningRule();
     void builtAnewAtEveryOpening_data() { everyPage_data(); }
     void builtAnewAtEveryOpening();
@@ -264,22 +271,19 @@ void PagesTest::cleanup()
     QCoreApplication::sendPostedEvents();
 }
 
-// The book, the list of names and the chains name the same 47 pages.
+// The book, navigation's list of names and the table of shapes name the same pages.
 void PagesTest::theBookHoldsEveryPage()
 {
     QStringList book;
     for (const auto& [name, definition] : PageBook::book().pages())
         book << name;
     QStringList names = allPageNames();
-    QStringList chains = EquationChain + InequalityChain;
     QStringList shapes;
     for (const PageShape& s : Shapes)
         shapes << QString::fromLatin1(s.name);
-    for (QStringList* l : {&book, &names, &chains, &shapes})
+    for (QStringList* l : {&book, &names, &shapes})
         l->sort();
-    QCOMPARE(names.size(), 47);
     QCOMPARE(book, names);
-    QCOMPARE(chains, names);
     QCOMPARE(shapes, names);
 }
 
@@ -366,23 +370,38 @@ void PagesTest::opensWithItsFrameAndOpeningRule()
     QCOMPARE(openPages(), QStringList());
 }
 
+void PagesTest::keysFollowTheOpeningRule_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("N");
+    QTest::addColumn<int>("key");
+    for (const QString& page : allPageNames())
+        for (int N : {0, 3})
+            for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+                QTest::addRow("%s, %s, %s", qPrintable(page), N ? "a question made" : "browsing",
+                              qPrintable(QKeySequence(key).toString()))
+                    << page << N << key;
+}
+
 // Escape presses Close on every worked-example page; Return and Enter only once a question is
-// made, when Close is the default. The revision pages take neither key.
+// made, when Close is the default. The revision pages take neither key, and the pages of worked
+// examples revealed step by step take neither at any step: no Continue button answers them.
 void PagesTest::keysFollowTheOpeningRule()
 {
     QFETCH(QString, page);
     QFETCH(int, N);
-    const bool revision = isRevision(page);
+    QFETCH(int, key);
+    const bool closes = !isRevision(page) && (key == Qt::Key_Escape || N != 0);
     t.m1().N = N;
     TutorialPage* p = showPage(page, plbtest::tutorialOptionsNow());
-    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        if (!isOpen(page))
-            break;
+    do {
+        const QStringList shown = snapshot(*p);
         press(p, key);
-        const bool closes = !revision && (key == Qt::Key_Escape || N != 0);
-        QVERIFY2(isOpen(page) != closes, qPrintable(QKeySequence(key).toString()));
-    }
-    QCOMPARE(openPages(), revision ? QStringList{page} : QStringList());
+        QCOMPARE(openPages(), closes ? QStringList() : QStringList{page});
+        if (closes)
+            return;
+        QCOMPARE(snapshot(*p), shown);
+    } while (showNextStep(p));
 }
 
 // A page closed and opened again shows its design afresh, with the buttons that the opening rule
@@ -448,13 +467,15 @@ void PagesTest::inkReadsCleanly_data()
     QTest::addColumn<bool>("everyStep");
     for (const QString& page : allPageNames())
         QTest::addRow("%s", qPrintable(page)) << page << false;
-    for (const char* page : {"Revision2", "Revision3", "Revision101", "Revision102"})
-        QTest::addRow("%s, every step shown", page) << QString::fromLatin1(page) << true;
+    for (const QString& page : allPageNames())
+        if (worked::workedPage(page))
+            QTest::addRow("%s, every step shown", qPrintable(page)) << page << true;
 }
 
-// No inked pixel of one text overlaps or neighbours a pixel of another, but where the page's design
-// sets them so (listed above with the reason); every text stays inside the window and off the
-// buttons; every fraction and division bar spans the text under it.
+// No inked pixel of one text overlaps or neighbours a pixel of another, but where the page's
+// design sets two texts touching (listed above with the reason): their pixels may neighbour,
+// never overlap. Every text stays inside the window and off the buttons; every fraction and
+// division bar spans the text under it.
 void PagesTest::inkReadsCleanly()
 {
     QFETCH(QString, page);

@@ -84,7 +84,8 @@ QList<InkFault> textClashes(const TutorialPage& p)
     QList<InkFault> faults;
     // Which text inked each pixel of the window; -1 for none.
     std::vector<int> owner(size_t(size.width()) * size.height(), -1);
-    std::map<std::pair<int, int>, QPoint> touching;
+    // Where each pair of texts first touches, and where they first ink the same pixel.
+    std::map<std::pair<int, int>, QPoint> touching, overlapping;
     auto touch = [&touching](int a, int b, QPoint where) {
         touching.try_emplace(std::minmax(a, b), where);
     };
@@ -98,9 +99,10 @@ QList<InkFault> textClashes(const TutorialPage& p)
             onButtons |= px.y() >= rowTop || std::any_of(buttons.begin(), buttons.end(),
                                                          [&px](const QRect& b) { return b.adjusted(-1, -1, 1, 1).contains(px); });
             int& o = owner[size_t(px.y()) * size.width() + px.x()];
-            if (o >= 0 && o != i)
+            if (o >= 0 && o != i) {
                 touch(o, i, px);
-            else
+                overlapping.try_emplace(std::minmax(o, i), px);
+            } else
                 o = i;
         }
         const QString name = texts[i].label->objectName();
@@ -124,9 +126,13 @@ QList<InkFault> textClashes(const TutorialPage& p)
                     touch(o, other, QPoint(x, y));
             }
         }
-    for (const auto& [pair, where] : touching)
+    for (const auto& [pair, where] : touching) {
+        const auto overlap = overlapping.find(pair);
+        const bool overlaps = overlap != overlapping.end();
         faults.append({texts[pair.first].label->objectName(), texts[pair.second].label->objectName(),
-                       QStringLiteral("touch at ") + at(where)});
+                       overlaps ? QStringLiteral("overlap at ") + at(overlap->second) : QStringLiteral("touch at ") + at(where),
+                       overlaps});
+    }
     return faults;
 }
 

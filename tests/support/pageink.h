@@ -12,14 +12,16 @@ namespace plbtest {
 
 // One fault of a page's ink. `first` and `second` name the two controls concerned (`second` is
 // empty where one text alone is at fault); `what` says what is wrong, for a failure message.
+// `overlap`: the two texts ink a pixel in common, rather than only pixels side by side.
 struct InkFault {
     QString first;
     QString second;
     QString what;
+    bool overlap = false;
 };
 
 // Every pair of shown texts whose inked pixels overlap or are neighbours (across an edge or a
-// corner), each pair once, with the names in page order; then every text whose ink leaves the
+// corner), each pair once, with the names in page order and `overlap` set where they overlap; then every text whose ink leaves the
 // window or reaches the buttons (on pages whose buttons stand in their own row: below the top of
 // that row; elsewhere: on a button itself). Empty when the page reads cleanly.
 QList<InkFault> textClashes(const TutorialPage& p);
