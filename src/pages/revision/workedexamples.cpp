@@ -150,10 +150,10 @@ constexpr HintMark r102Hints[] = {
 
 // The test of Revision102 reads the answer of 4(b), which comes one press before the last.
 constexpr WorkedPage Pages[] = {
-    {"Revision2", "StaticText4", "StaticText25", r2Buttons, r2Hints},
-    {"Revision3", "StaticText25", "StaticText15", r3Buttons, r3Hints},
-    {"Revision101", "StaticText4", "StaticText21", r101Buttons, r101Hints},
-    {"Revision102", "StaticText4", "StaticText39", r102Buttons, r102Hints},
+    {"Revision2", "StaticText25", r2Buttons, r2Hints},
+    {"Revision3", "StaticText15", r3Buttons, r3Hints},
+    {"Revision101", "StaticText21", r101Buttons, r101Hints},
+    {"Revision102", "StaticText39", r102Buttons, r102Hints},
 };
 
 } // namespace

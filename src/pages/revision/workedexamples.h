@@ -40,7 +40,6 @@ struct HintMark {
 
 struct WorkedPage {
     std::string_view name;
-    std::string_view statusLine;
     std::string_view completionTest;          // visible: leaving a mark writes the completion text
     std::span<const ContinueButton> buttons;  // in the order the pupil meets them
     std::span<const HintMark> hints;
