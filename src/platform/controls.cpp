@@ -313,13 +313,13 @@ const BuiltControls::Entry& BuiltControls::require(const QString& name, int inde
 {
     const Entry* e = find(name, index);
     if (!e)
-        qFatal("No control %s in this window", qPrintable(key(name, index)));
+        qFatal("%s: no control %s", qPrintable(window_), qPrintable(key(name, index)));
     return *e;
 }
 
-void BuiltControls::wrongKind(const QString& name, int index)
+void BuiltControls::wrongKind(const QString& name, int index) const
 {
-    qFatal("The handle of %s is not of its control's kind", qPrintable(key(name, index)));
+    qFatal("%s: the handle of %s is not of its control's kind", qPrintable(window_), qPrintable(key(name, index)));
 }
 
 QList<PushButton> BuiltControls::defaultButtons() const
@@ -350,6 +350,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
     auto guarded = [live](const PlainHandler* h) { return [h, live] { if (*live) (*h)(); }; };
 
     BuiltControls built;
+    built.window_ = bindings.window();
     built.entries_.reserve(table.size());
     auto radios = std::make_shared<RadioGroup>();
     // Controls that hold others. A text that names another text as its parent only lies over

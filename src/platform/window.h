@@ -88,14 +88,13 @@ protected:
 
     // ---- Declaring controls (PLB_CONTROL, PLB_CONTROL_ARRAY) ---------------------------------
     // Each declaration records its control's design, in declaration order, which is the order
-    // of creation; build() makes the controls and then sets every declared handle.
+    // of creation; build() makes the controls and then sets every declared handle, found by name
+    // as any look-up is: a handle of another kind than its control stops the program there.
     template <class H> H declareControl(H* member, const char* name, ControlSpec spec)
     {
         spec.name = QString::fromLatin1(name);
-        if (spec.kind != H::Kind)
-            qFatal("%s: %s is declared with the handle of another kind of control", metaObject()->className(), name);
         const QString key = spec.name;
-        declared_.push_back({std::move(spec), [member, key](const BuiltControls& b) { *member = b.get<H>(key); }});
+        declared_.push_back({std::move(spec), [member, key](const BuiltControls& b) { *member = b.get<H>(key); return true; }});
         return H();
     }
 
@@ -105,10 +104,13 @@ protected:
         for (ControlSpec spec : specs) {
             spec.name = QString::fromLatin1(name);
             const int i = spec.index;
-            if (spec.kind != H::Kind || i < 0 || i >= int(N))
-                qFatal("%s: %s(%d) does not fit its array of handles", metaObject()->className(), name, i);
             const QString key = spec.name;
-            declared_.push_back({std::move(spec), [members, key, i](const BuiltControls& b) { (*members)[i] = b.get<H>(key, i); }});
+            declared_.push_back({std::move(spec), [members, key, i](const BuiltControls& b) {
+                if (i < 0 || i >= int(N))
+                    return false;
+                (*members)[i] = b.get<H>(key, i);
+                return true;
+            }});
         }
         return {};
     }
@@ -158,7 +160,8 @@ private:
 
     struct Declared {
         ControlSpec spec;
-        std::function<void(const BuiltControls&)> attach;
+        // Sets the handle; false for a member outside its array of handles.
+        std::function<bool(const BuiltControls&)> attach;
     };
 
     QWidget* content_;
