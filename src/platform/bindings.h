@@ -50,8 +50,6 @@ public:
         return h;
     }
 
-    bool has(const QString& name) const { return handlers_.contains(name); }
-
     // Handlers that no control or window event asked for: names that match nothing.
     QStringList unused() const
     {

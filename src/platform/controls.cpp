@@ -276,7 +276,6 @@ void TextField::setReadOnly(bool on) { if (edit()) edit()->setReadOnly(on); }
 int TextField::limitText() const { const LengthLimit* l = lengthLimit(edit()); return l ? l->limit() : 0; }
 int TextField::selStart() const { return edit() ? edit()->cursorPosition() : 0; }
 void TextField::setSelStart(int pos) { if (edit()) edit()->setCursorPosition(pos); }
-QColor TextField::textColour() const { return edit() ? edit()->palette().color(QPalette::Text) : QColor(); }
 QColor TextField::backColour() const { return edit() ? edit()->palette().color(QPalette::Base) : QColor(); }
 
 // ---- Pictures, canvases, panels, shapes, timers -----------------------------------------------
@@ -288,7 +287,6 @@ void Canvas::setBackdrop(const QPixmap& p) { if (auto* c = qobject_cast<CanvasWi
 int TabPanel::value() const { auto* t = qobject_cast<TabPanelWidget*>(w_.data()); return t ? t->current() : -1; }
 void TabPanel::setValue(int page) { if (auto* t = qobject_cast<TabPanelWidget*>(w_.data())) t->setCurrent(page); }
 QColor LineControl::colour() const { auto* l = qobject_cast<LineShape*>(w_.data()); return l ? l->colour() : QColor(); }
-void LineControl::setColour(const QColor& c) { if (auto* l = qobject_cast<LineShape*>(w_.data())) l->setColour(c); }
 QColor RectangleControl::fillColour() const { auto* r = qobject_cast<RectShape*>(w_.data()); return r ? r->fill : QColor(); }
 void RectangleControl::setFillColour(const QColor& c) { if (auto* r = qobject_cast<RectShape*>(w_.data())) { r->fill = c; r->update(); } }
 
@@ -505,7 +503,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             t->setInterval(s.period);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
                 QObject::connect(t, &QTimer::timeout, t, guarded(h));
-            if (s.repeating && s.enabled)
+            if (s.enabled)
                 t->start();
             entry.timer = t;
             break;

@@ -114,7 +114,6 @@ public:
     int limitText() const;
     int selStart() const;
     void setSelStart(int pos);
-    QColor textColour() const;
     QColor backColour() const;
     QLineEdit* edit() const;
 };
@@ -148,7 +147,6 @@ public:
     using Control::Control;
     static constexpr ControlKind Kind = ControlKind::Line;
     QColor colour() const;
-    void setColour(const QColor& c);
 };
 
 class RectangleControl : public Control {
@@ -164,11 +162,9 @@ public:
     static constexpr ControlKind Kind = ControlKind::Timer;
     TimerControl() = default;
     explicit TimerControl(QTimer* t) : t_(t) {}
-    bool exists() const { return !t_.isNull(); }
     int period() const;
     bool running() const;
     void setRunning(bool on);
-    QTimer* timer() const { return t_; }
 
 private:
     QPointer<QTimer> t_;

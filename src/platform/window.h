@@ -69,8 +69,6 @@ public:
     bool pressDefault();
     bool pressCancel();
 
-    void refresh() { update(); content_->update(); }
-
     // Set once by the program: how pictures are loaded and how a window gets the menu bar.
     static PictureLoader& pictureLoader();
     static std::function<QMenuBar*(Window*)>& menuBarFactory();
@@ -137,16 +135,7 @@ protected:
     static ControlSpec timer(int periodMs) { return plb::timer(periodMs); }
     static ControlSpec staticText(const QString& n, int l, int t, int w, int h, const QString& text = QString()) { return plb::staticText(n, l, t, w, h, text); }
     static ControlSpec pushButton(const QString& n, int l, int t, int w, int h, const QString& caption) { return plb::pushButton(n, l, t, w, h, caption); }
-    static ControlSpec checkBox(const QString& n, int l, int t, int w, int h) { return plb::checkBox(n, l, t, w, h); }
-    static ControlSpec radioButton(const QString& n, int l, int t, int w, int h) { return plb::radioButton(n, l, t, w, h); }
-    static ControlSpec popupMenu(const QString& n, int l, int t, int w, int h, const QStringList& items) { return plb::popupMenu(n, l, t, w, h, items); }
-    static ControlSpec textField(const QString& n, int l, int t, int w, int h) { return plb::textField(n, l, t, w, h); }
-    static ControlSpec imageWell(const QString& n, int index, int l, int t, int w, int h, const QString& picture) { return plb::imageWell(n, index, l, t, w, h, picture); }
-    static ControlSpec canvas(const QString& n, int l, int t, int w, int h) { return plb::canvas(n, l, t, w, h); }
-    static ControlSpec tabPanel(const QString& n, int l, int t, int w, int h, const QStringList& tabs) { return plb::tabPanel(n, l, t, w, h, tabs); }
     static ControlSpec line(const QString& n, int x1, int y1, int x2, int y2, const QColor& colour = Qt::black) { return plb::line(n, x1, y1, x2, y2, colour); }
-    static ControlSpec rectangle(const QString& n, int l, int t, int w, int h) { return plb::rectangle(n, l, t, w, h); }
-    static ControlSpec timer(const QString& n, int periodMs) { return plb::timer(n, periodMs); }
 
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
