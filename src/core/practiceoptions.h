@@ -15,7 +15,6 @@ public:
     virtual bool checkBox(int n) const = 0; // the Challenging types, n = 1 to 5
 
     bool inequalities() const { return popupMenu2() == 1; }
-    bool withoutFractions() const { return popupMenu1() == 1; }
 };
 
 struct PlainPracticeOptions : PracticeOptions {

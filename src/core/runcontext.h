@@ -40,7 +40,6 @@ public:
     plb::Beeper& beeper() { return *services.beeper; }
     plb::UrlOpener& urls() { return *services.urls; }
     plb::FontList& fonts() { return *services.fonts; }
-    plb::TextMeasurer& measurer() { return *services.measurer; }
     plb::PictureFolder& pictures() { return *services.pictures; }
     plb::Printing& printing() { return *services.printing; }
 

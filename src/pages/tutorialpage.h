@@ -108,7 +108,6 @@ public:
 
     const PageDefinition& definition() const { return def_; }
     // The options the page was shown under; Back and Next hand them on to the next page.
-    const TutorialOptions& options() const { return options_; }
     void setOptions(const TutorialOptions& options) { options_ = options; }
 
     plb::PushButton BackButton;

@@ -67,7 +67,7 @@ void bindSlots(QObject* object, const QMetaObject& base, Bindings& b)
             continue;
         std::optional<Handler> h = handlerFor(object, m);
         if (!h)
-            qFatal("%s: slot %s has the signature of no event", meta->className(), m.methodSignature().constData());
+            qFatal("%s: slot %s has the signature of no event", qPrintable(b.window()), m.methodSignature().constData());
         b.bind(QString::fromLatin1(m.name()), std::move(*h));
     }
 }

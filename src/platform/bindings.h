@@ -28,6 +28,10 @@ using Handler = std::variant<PlainHandler, KeyHandler, PointHandler, PointQueryH
 
 class Bindings {
 public:
+    // The handlers of the window of that name, which every mistake found in them names.
+    explicit Bindings(const QString& window = QString()) : window_(window) {}
+    const QString& window() const { return window_; }
+
     void bind(const QString& name, Handler h) { handlers_.insert(name, std::move(h)); }
     // Takes back a handler bound earlier: for an event the window turns out not to have.
     void unbind(const QString& name) { handlers_.remove(name); }
@@ -42,11 +46,9 @@ public:
         used_.insert(name);
         const H* h = std::get_if<H>(&it.value());
         if (!h)
-            qFatal("Handler %s has the wrong signature for its event", qPrintable(name));
+            qFatal("%s: handler %s has the wrong signature for its event", qPrintable(window_), qPrintable(name));
         return h;
     }
-
-    bool has(const QString& name) const { return handlers_.contains(name); }
 
     // Handlers that no control or window event asked for: names that match nothing.
     QStringList unused() const
@@ -60,6 +62,7 @@ public:
     }
 
 private:
+    QString window_;
     QHash<QString, Handler> handlers_;
     QSet<QString> used_;
 };

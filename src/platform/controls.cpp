@@ -276,7 +276,6 @@ void TextField::setReadOnly(bool on) { if (edit()) edit()->setReadOnly(on); }
 int TextField::limitText() const { const LengthLimit* l = lengthLimit(edit()); return l ? l->limit() : 0; }
 int TextField::selStart() const { return edit() ? edit()->cursorPosition() : 0; }
 void TextField::setSelStart(int pos) { if (edit()) edit()->setCursorPosition(pos); }
-QColor TextField::textColour() const { return edit() ? edit()->palette().color(QPalette::Text) : QColor(); }
 QColor TextField::backColour() const { return edit() ? edit()->palette().color(QPalette::Base) : QColor(); }
 
 // ---- Pictures, canvases, panels, shapes, timers -----------------------------------------------
@@ -288,7 +287,6 @@ void Canvas::setBackdrop(const QPixmap& p) { if (auto* c = qobject_cast<CanvasWi
 int TabPanel::value() const { auto* t = qobject_cast<TabPanelWidget*>(w_.data()); return t ? t->current() : -1; }
 void TabPanel::setValue(int page) { if (auto* t = qobject_cast<TabPanelWidget*>(w_.data())) t->setCurrent(page); }
 QColor LineControl::colour() const { auto* l = qobject_cast<LineShape*>(w_.data()); return l ? l->colour() : QColor(); }
-void LineControl::setColour(const QColor& c) { if (auto* l = qobject_cast<LineShape*>(w_.data())) l->setColour(c); }
 QColor RectangleControl::fillColour() const { auto* r = qobject_cast<RectShape*>(w_.data()); return r ? r->fill : QColor(); }
 void RectangleControl::setFillColour(const QColor& c) { if (auto* r = qobject_cast<RectShape*>(w_.data())) { r->fill = c; r->update(); } }
 
@@ -313,13 +311,13 @@ const BuiltControls::Entry& BuiltControls::require(const QString& name, int inde
 {
     const Entry* e = find(name, index);
     if (!e)
-        qFatal("No control %s in this window", qPrintable(key(name, index)));
+        qFatal("%s: no control %s", qPrintable(window_), qPrintable(key(name, index)));
     return *e;
 }
 
-void BuiltControls::wrongKind(const QString& name, int index)
+void BuiltControls::wrongKind(const QString& name, int index) const
 {
-    qFatal("The handle of %s is not of its control's kind", qPrintable(key(name, index)));
+    qFatal("%s: the handle of %s is not of its control's kind", qPrintable(window_), qPrintable(key(name, index)));
 }
 
 QList<PushButton> BuiltControls::defaultButtons() const
@@ -350,6 +348,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
     auto guarded = [live](const PlainHandler* h) { return [h, live] { if (*live) (*h)(); }; };
 
     BuiltControls built;
+    built.window_ = bindings.window();
     built.entries_.reserve(table.size());
     auto radios = std::make_shared<RadioGroup>();
     // Controls that hold others. A text that names another text as its parent only lies over
@@ -504,7 +503,7 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             t->setInterval(s.period);
             if (const PlainHandler* h = bindings.find<PlainHandler>(handler("Action")))
                 QObject::connect(t, &QTimer::timeout, t, guarded(h));
-            if (s.repeating && s.enabled)
+            if (s.enabled)
                 t->start();
             entry.timer = t;
             break;

@@ -114,7 +114,6 @@ public:
     int limitText() const;
     int selStart() const;
     void setSelStart(int pos);
-    QColor textColour() const;
     QColor backColour() const;
     QLineEdit* edit() const;
 };
@@ -148,7 +147,6 @@ public:
     using Control::Control;
     static constexpr ControlKind Kind = ControlKind::Line;
     QColor colour() const;
-    void setColour(const QColor& c);
 };
 
 class RectangleControl : public Control {
@@ -164,11 +162,9 @@ public:
     static constexpr ControlKind Kind = ControlKind::Timer;
     TimerControl() = default;
     explicit TimerControl(QTimer* t) : t_(t) {}
-    bool exists() const { return !t_.isNull(); }
     int period() const;
     bool running() const;
     void setRunning(bool on);
-    QTimer* timer() const { return t_; }
 
 private:
     QPointer<QTimer> t_;
@@ -185,7 +181,7 @@ public:
     };
 
     // The handle of that control; a name that finds no control, or a control of another kind
-    // than the handle, is a mistake in the window and stops the program.
+    // than the handle, is a mistake in the window and stops the program, naming both.
     template <class H> H get(const QString& name, int index = -1) const
     {
         const Entry& e = require(name, index);
@@ -207,9 +203,10 @@ public:
 private:
     friend class ControlBuilder;
     const Entry& require(const QString& name, int index) const;
-    [[noreturn]] static void wrongKind(const QString& name, int index);
+    [[noreturn]] void wrongKind(const QString& name, int index) const;
     static QString key(const QString& name, int index);
 
+    QString window_;   // the name of the window they are in
     std::vector<Entry> entries_;
     QHash<QString, std::size_t> byKey_;
 };
@@ -220,7 +217,8 @@ using PictureLoader = std::function<QPixmap(const QString&)>;
 class ControlBuilder {
 public:
     // Creates every control of the table, in order, on `content` (the window's content area),
-    // binds each event to the handler named after the control and the event, and returns them.
+    // binds each event to the handler named after the control and the event, and returns them,
+    // in the window of the bindings.
     // Handlers run only while *live is true: a window going away sets it false first, so that
     // events raised while its widgets are torn down reach no handler.
     static BuiltControls build(QWidget* content, const std::vector<ControlSpec>& table,

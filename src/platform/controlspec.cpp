@@ -107,15 +107,7 @@ ControlSpec timer(int periodMs)
 
 ControlSpec staticText(const QString& name, int left, int top, int width, int height, const QString& text) { return named(staticText(left, top, width, height, text), name); }
 ControlSpec pushButton(const QString& name, int left, int top, int width, int height, const QString& caption) { return named(pushButton(left, top, width, height, caption), name); }
-ControlSpec checkBox(const QString& name, int left, int top, int width, int height) { return named(checkBox(left, top, width, height), name); }
-ControlSpec radioButton(const QString& name, int left, int top, int width, int height) { return named(radioButton(left, top, width, height), name); }
-ControlSpec popupMenu(const QString& name, int left, int top, int width, int height, const QStringList& items) { return named(popupMenu(left, top, width, height, items), name); }
-ControlSpec textField(const QString& name, int left, int top, int width, int height) { return named(textField(left, top, width, height), name); }
-ControlSpec imageWell(const QString& name, int index, int left, int top, int width, int height, const QString& picture) { return named(imageWell(index, left, top, width, height, picture), name); }
-ControlSpec canvas(const QString& name, int left, int top, int width, int height) { return named(canvas(left, top, width, height), name); }
-ControlSpec tabPanel(const QString& name, int left, int top, int width, int height, const QStringList& tabs) { return named(tabPanel(left, top, width, height, tabs), name); }
 ControlSpec line(const QString& name, int x1, int y1, int x2, int y2, const QColor& colour) { return named(line(x1, y1, x2, y2, colour), name); }
 ControlSpec rectangle(const QString& name, int left, int top, int width, int height) { return named(rectangle(left, top, width, height), name); }
-ControlSpec timer(const QString& name, int periodMs) { return named(timer(periodMs), name); }
 
 } // namespace plb

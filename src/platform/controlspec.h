@@ -47,13 +47,9 @@ struct ControlSpec {
     QString tooltip;
     QString picture;            // image well: its picture; canvas: its backdrop
     int period = 1000;          // timer, in milliseconds
-    bool repeating = true;      // timer mode: repeating, or off
 
     // Chained setters.
     ControlSpec& fontOf(const QString& family, int size, bool bold = false) { font.family = family; font.size = size; font.bold = bold; return *this; }
-    ControlSpec& size(int points) { font.size = points; return *this; }
-    ControlSpec& bold() { font.bold = true; return *this; }
-    ControlSpec& italic() { font.italic = true; return *this; }
     ControlSpec& underline() { font.underline = true; return *this; }
     ControlSpec& colour(int r, int g, int b) { textColor = QColor(r, g, b); return *this; }
     ControlSpec& colour(const QColor& c) { textColor = c; return *this; }
@@ -73,7 +69,6 @@ struct ControlSpec {
     ControlSpec& ticked() { value = true; return *this; }
     ControlSpec& in(const QString& parentName, int pageIndex = -1) { parent = parentName; page = pageIndex; return *this; }
     ControlSpec& tip(const QString& t) { tooltip = t; return *this; }
-    ControlSpec& off() { repeating = false; return *this; }
     ControlSpec& withPicture(const QString& name) { picture = name; return *this; }
 };
 
@@ -94,15 +89,7 @@ ControlSpec timer(int periodMs);
 // The same, named: for a table whose controls are not members of their window.
 ControlSpec staticText(const QString& name, int left, int top, int width, int height, const QString& text = QString());
 ControlSpec pushButton(const QString& name, int left, int top, int width, int height, const QString& caption);
-ControlSpec checkBox(const QString& name, int left, int top, int width, int height);
-ControlSpec radioButton(const QString& name, int left, int top, int width, int height);
-ControlSpec popupMenu(const QString& name, int left, int top, int width, int height, const QStringList& items);
-ControlSpec textField(const QString& name, int left, int top, int width, int height);
-ControlSpec imageWell(const QString& name, int index, int left, int top, int width, int height, const QString& picture);
-ControlSpec canvas(const QString& name, int left, int top, int width, int height);
-ControlSpec tabPanel(const QString& name, int left, int top, int width, int height, const QStringList& tabs);
 ControlSpec line(const QString& name, int x1, int y1, int x2, int y2, const QColor& colour = Qt::black);
 ControlSpec rectangle(const QString& name, int left, int top, int width, int height);
-ControlSpec timer(const QString& name, int periodMs);
 
 } // namespace plb

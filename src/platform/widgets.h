@@ -41,8 +41,6 @@ public:
     void setColour(const QColor& c);
     FontStyle style() const { return style_; }
     void setStyle(const FontStyle& s);
-    Align align() const { return align_; }
-    bool multiline() const { return multiline_; }
     void setMultiline(bool on);
     QRect designBox() const { return designBox_; }
     void setDesignBox(const QRect& box);
@@ -84,7 +82,6 @@ public:
     LineShape(QPoint from, QPoint to, QWidget* parent);
     QColor colour() const { return colour_; }
     void setColour(const QColor& c) { colour_ = c; update(); }
-    int lineWidth() const { return width_; }
     void setLineWidth(int w);
     QPoint from() const { return from_; }
     QPoint to() const { return to_; }

@@ -103,6 +103,7 @@ void Window::build()
     if (d.modal)
         setWindowModality(Qt::ApplicationModal);
 
+    bindings_ = Bindings(name());
     bindSlots(this, Window::staticMetaObject, bindings_);
     bindEvents(bindings_);
     std::vector<ControlSpec> table;
@@ -113,7 +114,8 @@ void Window::build()
         table.push_back(std::move(s));
     built_ = ControlBuilder::build(content_, table, bindings_, pictureLoader(), live_);
     for (const Declared& d : declared_)
-        d.attach(built_);
+        if (!d.attach(built_))
+            qFatal("%s: %s(%d) does not fit its array of handles", qPrintable(name()), qPrintable(d.spec.name), d.spec.index);
     declared_.clear();
     area->paint = bindings_.find<PaintHandler>(QStringLiteral("Event_Paint"));
     area->mouseDown = bindings_.find<PointQueryHandler>(QStringLiteral("Event_MouseDown"));

@@ -69,8 +69,6 @@ public:
     bool pressDefault();
     bool pressCancel();
 
-    void refresh() { update(); content_->update(); }
-
     // Set once by the program: how pictures are loaded and how a window gets the menu bar.
     static PictureLoader& pictureLoader();
     static std::function<QMenuBar*(Window*)>& menuBarFactory();
@@ -88,14 +86,13 @@ protected:
 
     // ---- Declaring controls (PLB_CONTROL, PLB_CONTROL_ARRAY) ---------------------------------
     // Each declaration records its control's design, in declaration order, which is the order
-    // of creation; build() makes the controls and then sets every declared handle.
+    // of creation; build() makes the controls and then sets every declared handle, found by name
+    // as any look-up is: a handle of another kind than its control stops the program there.
     template <class H> H declareControl(H* member, const char* name, ControlSpec spec)
     {
         spec.name = QString::fromLatin1(name);
-        if (spec.kind != H::Kind)
-            qFatal("%s: %s is declared with the handle of another kind of control", metaObject()->className(), name);
         const QString key = spec.name;
-        declared_.push_back({std::move(spec), [member, key](const BuiltControls& b) { *member = b.get<H>(key); }});
+        declared_.push_back({std::move(spec), [member, key](const BuiltControls& b) { *member = b.get<H>(key); return true; }});
         return H();
     }
 
@@ -105,10 +102,13 @@ protected:
         for (ControlSpec spec : specs) {
             spec.name = QString::fromLatin1(name);
             const int i = spec.index;
-            if (spec.kind != H::Kind || i < 0 || i >= int(N))
-                qFatal("%s: %s(%d) does not fit its array of handles", metaObject()->className(), name, i);
             const QString key = spec.name;
-            declared_.push_back({std::move(spec), [members, key, i](const BuiltControls& b) { (*members)[i] = b.get<H>(key, i); }});
+            declared_.push_back({std::move(spec), [members, key, i](const BuiltControls& b) {
+                if (i < 0 || i >= int(N))
+                    return false;
+                (*members)[i] = b.get<H>(key, i);
+                return true;
+            }});
         }
         return {};
     }
@@ -135,16 +135,7 @@ protected:
     static ControlSpec timer(int periodMs) { return plb::timer(periodMs); }
     static ControlSpec staticText(const QString& n, int l, int t, int w, int h, const QString& text = QString()) { return plb::staticText(n, l, t, w, h, text); }
     static ControlSpec pushButton(const QString& n, int l, int t, int w, int h, const QString& caption) { return plb::pushButton(n, l, t, w, h, caption); }
-    static ControlSpec checkBox(const QString& n, int l, int t, int w, int h) { return plb::checkBox(n, l, t, w, h); }
-    static ControlSpec radioButton(const QString& n, int l, int t, int w, int h) { return plb::radioButton(n, l, t, w, h); }
-    static ControlSpec popupMenu(const QString& n, int l, int t, int w, int h, const QStringList& items) { return plb::popupMenu(n, l, t, w, h, items); }
-    static ControlSpec textField(const QString& n, int l, int t, int w, int h) { return plb::textField(n, l, t, w, h); }
-    static ControlSpec imageWell(const QString& n, int index, int l, int t, int w, int h, const QString& picture) { return plb::imageWell(n, index, l, t, w, h, picture); }
-    static ControlSpec canvas(const QString& n, int l, int t, int w, int h) { return plb::canvas(n, l, t, w, h); }
-    static ControlSpec tabPanel(const QString& n, int l, int t, int w, int h, const QStringList& tabs) { return plb::tabPanel(n, l, t, w, h, tabs); }
     static ControlSpec line(const QString& n, int x1, int y1, int x2, int y2, const QColor& colour = Qt::black) { return plb::line(n, x1, y1, x2, y2, colour); }
-    static ControlSpec rectangle(const QString& n, int l, int t, int w, int h) { return plb::rectangle(n, l, t, w, h); }
-    static ControlSpec timer(const QString& n, int periodMs) { return plb::timer(n, periodMs); }
 
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -158,7 +149,8 @@ private:
 
     struct Declared {
         ControlSpec spec;
-        std::function<void(const BuiltControls&)> attach;
+        // Sets the handle; false for a member outside its array of handles.
+        std::function<bool(const BuiltControls&)> attach;
     };
 
     QWidget* content_;

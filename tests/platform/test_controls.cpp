@@ -134,6 +134,20 @@ protected:
 };
 HandlerOfNoEventsKind::HandlerOfNoEventsKind() = default;
 
+class HandlerOfAnotherEventsKind : public Window {
+    Q_OBJECT
+public:
+    HandlerOfAnotherEventsKind();
+    PLB_CONTROL(PushButton, Go, pushButton(10, 10, 60, 20, "Go"));
+
+public slots:
+    bool Go_Action(int, int) { return false; }  // a MouseDown handler's signature
+
+protected:
+    WindowDesign design() const override { return WindowDesign(QStringLiteral("Mistake"), 100, 50); }
+};
+HandlerOfAnotherEventsKind::HandlerOfAnotherEventsKind() = default;
+
 class HandleOfAnotherKind : public Window {
     Q_OBJECT
 public:
@@ -145,6 +159,17 @@ protected:
 };
 HandleOfAnotherKind::HandleOfAnotherKind() = default;
 
+class MemberOutsideItsArray : public Window {
+    Q_OBJECT
+public:
+    MemberOutsideItsArray();
+    PLB_CONTROL_ARRAY(ImageWell, Wells, 2, imageWell(1, 10, 10, 32, 32, "pic1"), imageWell(2, 50, 10, 32, 32, "pic2"));
+
+protected:
+    WindowDesign design() const override { return WindowDesign(QStringLiteral("Mistake"), 100, 50); }
+};
+MemberOutsideItsArray::MemberOutsideItsArray() = default;
+
 class HandleOfNoControl : public Window {
     Q_OBJECT
 public:
@@ -154,6 +179,17 @@ protected:
     WindowDesign design() const override { return WindowDesign(QStringLiteral("Mistake"), 100, 50); }
     std::vector<ControlSpec> controlTable() const override { return {staticText("There", 10, 10, 60, 20)}; }
     void controlsBuilt(const BuiltControls& c) override { Gone = c.get<StaticText>("Gone"); }
+};
+
+class LookUpOfAnotherKind : public Window {
+    Q_OBJECT
+public:
+    PushButton There;
+
+protected:
+    WindowDesign design() const override { return WindowDesign(QStringLiteral("Mistake"), 100, 50); }
+    std::vector<ControlSpec> controlTable() const override { return {staticText("There", 10, 10, 60, 20)}; }
+    void controlsBuilt(const BuiltControls& c) override { There = c.get<PushButton>("There"); }
 };
 
 // Two texts alike but that one is declared hidden: it is laid out only when shown.
@@ -176,8 +212,11 @@ int buildMistake(const QByteArray& which)
     if (which == "HandlerForNothing") instance<HandlerForNothing>();
     else if (which == "EventForNothing") instance<EventForNothing>();
     else if (which == "HandlerOfNoEventsKind") instance<HandlerOfNoEventsKind>();
+    else if (which == "HandlerOfAnotherEventsKind") instance<HandlerOfAnotherEventsKind>();
     else if (which == "HandleOfAnotherKind") instance<HandleOfAnotherKind>();
+    else if (which == "MemberOutsideItsArray") instance<MemberOutsideItsArray>();
     else if (which == "HandleOfNoControl") instance<HandleOfNoControl>();
+    else if (which == "LookUpOfAnotherKind") instance<LookUpOfAnotherKind>();
     return 0;
 }
 
@@ -600,11 +639,15 @@ void ControlsTest::aMistakeInTheDeclarationsStopsTheBuild_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("message");
-    QTest::newRow("handler named after no control") << "HandlerForNothing" << "handlers bound to nothing: Stop_Action";
-    QTest::newRow("handler for an event the control lacks") << "EventForNothing" << "handlers bound to nothing: Go_Change";
-    QTest::newRow("handler of no event's signature") << "HandlerOfNoEventsKind" << "slot Go_Action(int) has the signature of no event";
-    QTest::newRow("handle of another kind") << "HandleOfAnotherKind" << "Go is declared with the handle of another kind";
-    QTest::newRow("handle that finds no control") << "HandleOfNoControl" << "No control Gone";
+    // Each message names the window, then the handler or the control.
+    QTest::newRow("slot of no event's signature") << "HandlerOfNoEventsKind" << "HandlerOfNoEventsKind: slot Go_Action(int) has the signature of no event";
+    QTest::newRow("handler named after no control") << "HandlerForNothing" << "HandlerForNothing: handlers bound to nothing: Stop_Action";
+    QTest::newRow("handler for an event the control lacks") << "EventForNothing" << "EventForNothing: handlers bound to nothing: Go_Change";
+    QTest::newRow("handler of another event's signature") << "HandlerOfAnotherEventsKind" << "HandlerOfAnotherEventsKind: handler Go_Action has the wrong signature for its event";
+    QTest::newRow("handle declared of another kind") << "HandleOfAnotherKind" << "HandleOfAnotherKind: the handle of Go is not of its control's kind";
+    QTest::newRow("array member outside its handles") << "MemberOutsideItsArray" << "MemberOutsideItsArray: Wells(2) does not fit its array of handles";
+    QTest::newRow("look-up that finds no control") << "HandleOfNoControl" << "HandleOfNoControl: no control Gone";
+    QTest::newRow("look-up of another kind") << "LookUpOfAnotherKind" << "LookUpOfAnotherKind: the handle of There is not of its control's kind";
 }
 
 void ControlsTest::aMistakeInTheDeclarationsStopsTheBuild()

@@ -21,18 +21,6 @@ void summarise(HelpPanel& p, const QString& decimalOrFractionText)
 
 } // namespace
 
-HelpPanel designPanel()
-{
-    HelpPanel p;
-    p.panel.levelEnabled = {false, true, true, true};
-    for (int i = 1; i <= 3; ++i)
-        p.panel.levelColour[i] = palette::DesignLevelGrey;
-    for (int i = 1; i <= 5; ++i)
-        p.panel.numberColour[i] = palette::DesignNumberGrey;
-    p.description = NothingSelected;
-    return p;
-}
-
 QString levelDescription(int level)
 {
     switch (level) {

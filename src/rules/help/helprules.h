@@ -20,9 +20,6 @@ struct HelpPanel {
 
 inline const QString NothingSelected = QStringLiteral("(No option has been selected.)");
 
-// The panel as the window is built: no level, every box unticked and disabled, design colours.
-HelpPanel designPanel();
-
 // What a level is about, as choosing it tells (1 Easy, 2 Average, 3 Challenging).
 QString levelDescription(int level);
 // What the type in force means, as leaving a type box tells.

@@ -60,11 +60,6 @@ public:
     // The page size is the printable area of the job: the page the pupil chose to print on.
     Pages(plb::PrintJob& job, Module1& m);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    int y() const { return y_; }
-    plb::Graphics& graphics() { return g_; }
-
     // Starts a part on the current page: Module1.Count to 0, y to 88, the first-page header
     // (name, product line with the class, instruction).
     void beginPart(const Heading& heading);
