@@ -403,7 +403,6 @@ BuiltControls ControlBuilder::build(QWidget* content, const std::vector<ControlS
             // on one, and Return and Escape reach the window's default and cancel buttons.
             b->setFocusPolicy(Qt::NoFocus);
             b->setAutoDefault(false);
-            b->setFocusPolicy(Qt::NoFocus);   // buttons never take the keyboard focus
             b->setGeometry(box);
             b->setFont(designFont(s.font));
             b->setProperty(DefaultProperty, s.isDefault);
