@@ -51,9 +51,7 @@ struct ControlSpec {
     // Chained setters.
     ControlSpec& fontOf(const QString& family, int size, bool bold = false) { font.family = family; font.size = size; font.bold = bold; return *this; }
     ControlSpec& underline() { font.underline = true; return *this; }
-    ControlSpec& colour(int r, int g, int b) { textColor = QColor(r, g, b); return *this; }
     ControlSpec& colour(const QColor& c) { textColor = c; return *this; }
-    ControlSpec& fill(int r, int g, int b) { fillColor = QColor(r, g, b); return *this; }
     ControlSpec& fill(const QColor& c) { fillColor = c; return *this; }
     ControlSpec& border(int width, const QColor& c) { borderWidth = width; borderColor = c; return *this; }
     ControlSpec& centred() { align = Align::Centre; return *this; }

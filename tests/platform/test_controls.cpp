@@ -28,7 +28,7 @@ public:
 
     Fixture();
 
-    PLB_CONTROL(StaticText, Title, staticText(10, 10, 200, 20, "Fish && Chips\rSecond line").fontOf(Helvetica, 14, true).colour(24, 34, 205).multi());
+    PLB_CONTROL(StaticText, Title, staticText(10, 10, 200, 20, "Fish && Chips\rSecond line").fontOf(Helvetica, 14, true).colour(QColor(24, 34, 205)).multi());
     PLB_CONTROL(PushButton, OkButton, pushButton(300, 260, 80, 20, "OK").defaultButton());
     PLB_CONTROL(PushButton, CancelButton, pushButton(210, 260, 80, 20, "Cancel").cancelButton());
     PLB_CONTROL(PushButton, Disabled, pushButton(120, 260, 80, 20, "Off").disabled());
@@ -45,7 +45,7 @@ public:
     PLB_CONTROL(Canvas, Board, canvas(150, 100, 100, 50));
     PLB_CONTROL(TabPanel, Tabs, tabPanel(10, 150, 200, 100, {"First", "Second"}).showing(1));
     PLB_CONTROL(StaticText, OnPage2, staticText(20, 190, 100, 20, "page two").in("Tabs", 1));
-    PLB_CONTROL(RectangleControl, Box, rectangle(260, 150, 120, 90).fill(200, 220, 240).border(2, Qt::red));
+    PLB_CONTROL(RectangleControl, Box, rectangle(260, 150, 120, 90).fill(QColor(200, 220, 240)).border(2, Qt::red));
     PLB_CONTROL(StaticText, InBox, staticText(270, 160, 100, 20, "inside").in("Box"));
     PLB_CONTROL(TimerControl, Clock, timer(50));
 
