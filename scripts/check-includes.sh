@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Refuses every include in src/ whose path holds ".." or starts at "/", and names the file, the
 # line and the rule. Each layer compiles against an include root that holds links to its own
-# folder and to the folders below it only, but "platform/../windows/pagelist.h" climbs out of a
-# link and reaches a higher layer all the same. Includes are written from src/, never relative.
+# folder and to the folders below it only, but a path that goes into one of those links and back
+# up with ".." reaches a higher layer all the same. Includes are written from src/, never relative.
 # Run by ctest as the test include_paths. Exit status 0: every include is written from src/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
