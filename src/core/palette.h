@@ -34,13 +34,13 @@ inline const QColor TwoPlayerFaint(204, 204, 204);
 
 // The practice window's own captions: "Scoreboard" and "Awards:", the "Solve the equation"
 // prompt, the "Click a Button Below" box and its text, the note on converting fractions to
-// decimals, the greeting written in the message line as it opens, and the score when at least
-// 50 (else red).
+// decimals, and the greeting written in the message line as it opens.
 inline const QColor PracticeGold(255, 204, 24);
 inline const QColor PracticePrompt(0, 128, 255);
 inline const QColor PracticeClickBox(246, 63, 27);
 inline const QColor PracticeDecimalNote(153, 153, 153);
 inline const QColor PracticeGreeting(255, 255, 255);
+// A score in either window: at least 50 per cent, and below.
 inline const QColor ScoreGood(0, 0, 255);
 inline const QColor ScorePoor(255, 0, 0);
 // The practice window's message line: while a question waits for its answer, when an answer is
@@ -70,7 +70,7 @@ inline const QColor TwoPlayerSignHint(172, 172, 172);
 // The two-player window's handlers: a player's name tag, lit while that player's answer field has
 // focus and unlit after (its text and its fill); a player's message line while a question waits
 // for its answer, when an answer is refused (none typed, or the sign left out), and the feedback
-// on a marked answer; a player's score when at least 50 per cent, and below.
+// on a marked answer.
 inline const QColor PlayerTagLitText(255, 0, 0);
 inline const QColor PlayerTagLitFill(255, 248, 241);
 inline const QColor PlayerTagUnlitText(240, 213, 195);
@@ -79,8 +79,6 @@ inline const QColor TwoPlayerAnswerPrompt(255, 190, 99);
 inline const QColor TwoPlayerNoAnswer(255, 207, 215);
 inline const QColor TwoPlayerNoSign(205, 50, 50);
 inline const QColor TwoPlayerFeedback(255, 235, 7);
-inline const QColor TwoPlayerScoreGood(0, 0, 255);
-inline const QColor TwoPlayerScorePoor(255, 0, 0);
 
 // The dialogs: the information box's background; the about box's background, its version line,
 // and the maker's address as designed, under the pointer and after.

@@ -160,7 +160,7 @@ void markAnswer(Window2& w, int player)
     r.points = r.right * 10;
     answerrules::updateScoreboard(m);
     r.percent = percentage(r.right, r.questions);
-    r.score.setTextColour(r.percent >= 50 ? palette::TwoPlayerScoreGood : palette::TwoPlayerScorePoor);
+    r.score.setTextColour(r.percent >= 50 ? palette::ScoreGood : palette::ScorePoor);
     r.score.setText(QString::number(r.points));
 
     m.R = answerrules::messageNumber(ctx().random().uniform());

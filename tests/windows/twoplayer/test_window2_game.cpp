@@ -454,7 +454,7 @@ void Window2GameTest::marking()
     QCOMPARE(w.SBoard1, right ? 10 : 0);
     QCOMPARE(w.P1Score1, right ? 100.0 : 0.0);
     QCOMPARE(w.ScoreText1.text(), right ? QStringLiteral("10") : QStringLiteral("0"));
-    QCOMPARE(w.ScoreText1.textColour(), right ? palette::TwoPlayerScoreGood : palette::TwoPlayerScorePoor);
+    QCOMPARE(w.ScoreText1.textColour(), right ? palette::ScoreGood : palette::ScorePoor);
     QCOMPARE(w.RorWStaticText1.textColour(), palette::TwoPlayerFeedback);
     const QString message = w.RorWStaticText1.text();
     QVERIFY(t.m1().R >= 1 && t.m1().R <= 6);
@@ -521,7 +521,7 @@ void Window2GameTest::percentagesAndScoreBox()
         QCOMPARE(e.player == 1 ? w.SBoard1 : w.SBoard2, e.right * 10);
         const plb::StaticText& box = e.player == 1 ? w.ScoreText1 : w.ScoreText2;
         QCOMPARE(box.text(), e.box);
-        QCOMPARE(box.textColour(), e.blue ? palette::TwoPlayerScoreGood : palette::TwoPlayerScorePoor);
+        QCOMPARE(box.textColour(), e.blue ? palette::ScoreGood : palette::ScorePoor);
     }
     // Two right of five: red.
     w.ContinueButton1.press();
@@ -529,7 +529,7 @@ void Window2GameTest::percentagesAndScoreBox()
     w.ContinueButton1.press();
     answer(w, 1, QStringLiteral("x"));
     QCOMPARE(w.P1Score1, 40.0);
-    QCOMPARE(w.ScoreText1.textColour(), palette::TwoPlayerScorePoor);
+    QCOMPARE(w.ScoreText1.textColour(), palette::ScorePoor);
     // Two-player marking touches no single-player score.
     QCOMPARE(t.m1().score1, 0.0);
     QCOMPARE(t.m1().SBoard, 0);
