@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "platform/graphics.h"
+#include "platform/warningfilter.h"
 
 namespace plb {
 
@@ -113,32 +114,16 @@ bool accepted(QDialog& dialog)
     return dialog.exec() == QDialog::Accepted;
 }
 
-// Qt's page-setup dialog works on the PDF printer of a machine without a printer, but warns each
-// time it is made there that the printer is not native. That one message is dropped while the
-// dialog is up; every other message passes on.
-class NonNativePrinterWarningFilter {
-public:
-    NonNativePrinterWarningFilter() { previous_ = qInstallMessageHandler(&filter); }
-    ~NonNativePrinterWarningFilter() { qInstallMessageHandler(previous_); }
-
-private:
-    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtWarningMsg && message == QLatin1String("QPageSetupDialog: Cannot be used on non-native printers"))
-            return;
-        if (previous_)
-            previous_(type, context, message);
-    }
-    static inline QtMessageHandler previous_ = nullptr;
-};
-
 } // namespace
 
 QString QtPrinting::pageSetupDialog(const QString& setup)
 {
     QPrinter printer;
     applyPageSetup(printer, setup);
-    const NonNativePrinterWarningFilter quiet;
+    // Qt's page-setup dialog works on the PDF printer of a machine without a printer, but warns
+    // each time it is made there that the printer is not native: that warning is dropped while
+    // the dialog is up.
+    const WarningFilter quiet({QStringLiteral("QPageSetupDialog: Cannot be used on non-native printers")});
     QPageSetupDialog dialog(&printer);
     if (!accepted(dialog))
         return QString();
