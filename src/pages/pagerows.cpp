@@ -4,9 +4,16 @@
 
 namespace pagerows {
 
+namespace {
+
+// A text as written in a page file (UTF-8, "\r" a line break).
+QString designText(const char* s) { return QString::fromUtf8(s); }
+
+// A static text: position and size in window coordinates; `over` names the text it lies over
+// (a record of the stacking only, never a container), or is empty.
 plb::ControlSpec textControl(const char* name, int left, int top, int width, int height, const char* text,
                              int size, const QColor& colour, bool bold, bool multi,
-                             const char* over, const char* family)
+                             const char* over = "", const char* family = "Helvetica")
 {
     plb::ControlSpec s = plb::staticText(QString::fromLatin1(name), left, top, width, height, designText(text));
     s.font.family = QString::fromLatin1(family);
@@ -18,14 +25,16 @@ plb::ControlSpec textControl(const char* name, int left, int top, int width, int
     return s;
 }
 
+// A line from (left, top) to (left + width, top + height).
 plb::ControlSpec lineControl(const char* name, int left, int top, int width, int height,
-                             const QColor& colour, int lineWidth)
+                             const QColor& colour, int lineWidth = 1)
 {
     plb::ControlSpec s = plb::line(QString::fromLatin1(name), left, top, left + width, top + height, colour);
-    s.borderColor = colour;
     s.borderWidth = lineWidth;
     return s;
 }
+
+} // namespace
 
 std::vector<plb::ControlSpec> moved(std::vector<plb::ControlSpec> specs, std::initializer_list<Move> moves)
 {
@@ -37,6 +46,8 @@ std::vector<plb::ControlSpec> moved(std::vector<plb::ControlSpec> specs, std::in
 }
 
 namespace worked {
+
+namespace {
 
 plb::ControlSpec convert(const Row& r)
 {
@@ -80,9 +91,15 @@ plb::ControlSpec convert(const Row& r)
     return lineControl(r.name, r.left, r.top, r.width, r.height, PageBlack);
 }
 
+} // namespace
+
+std::vector<plb::ControlSpec> controls(std::span<const Row> rows) { return convertRows(rows, convert); }
+
 } // namespace worked
 
 namespace design {
+
+namespace {
 
 QColor colourOf(Colour c)
 {
@@ -109,9 +126,15 @@ plb::ControlSpec convert(const Row& r)
     return s;
 }
 
+} // namespace
+
+std::vector<plb::ControlSpec> controls(std::span<const Row> rows) { return convertRows(rows, convert); }
+
 } // namespace design
 
 namespace revision {
+
+namespace {
 
 QColor colourOf(Colour c)
 {
@@ -136,17 +159,15 @@ plb::ControlSpec convert(const Row& r)
     plb::ControlSpec s;
     switch (r.kind) {
     case Kind::text:
-        s = plb::staticText(name, r.left, r.top, r.width, r.height, text)
-                .fontOf(QStringLiteral("Helvetica"), r.size, r.style != plain)
-                .colour(colourOf(r.colour));
+        // The parent is a record of the design only: every text is placed in window coordinates.
+        s = textControl(r.name, r.left, r.top, r.width, r.height, r.text, r.size, colourOf(r.colour),
+                        r.style != plain, r.style != Bc1);
         if (r.style == Bc || r.style == Bc1)
             s.centred();
         if (r.style == Br)
             s.right();
         if (r.style == BU)
             s.underline();
-        if (r.style != Bc1)
-            s.multi();
         break;
     case Kind::button:
         s = plb::pushButton(name, r.left, r.top, r.width, r.height, text).fontOf(QStringLiteral("System"), r.size);
@@ -160,13 +181,14 @@ plb::ControlSpec convert(const Row& r)
         s = plb::rectangle(name, r.left, r.top, r.width, r.height).fill(colourOf(r.colour)).border(1, palette::PageBlack);
         break;
     case Kind::line:
-        s = plb::line(name, r.left, r.top, r.left + r.width, r.top + r.height, colourOf(r.colour));
-        s.borderWidth = r.size;
+        s = lineControl(r.name, r.left, r.top, r.width, r.height, colourOf(r.colour), r.size);
         break;
     }
     s.visible = r.visible == yes;
     return s;
 }
+
+} // namespace
 
 std::vector<plb::ControlSpec> controls(std::span<const Row> rows)
 {

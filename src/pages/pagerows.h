@@ -9,7 +9,8 @@
 //
 // A tutorial page whose texts all take one of the roles' looks is written in worked rows; a page
 // with a look of its own in design rows. Twin pages of the two tutorials use the same format.
-// The common pieces (textControl, lineControl, convertRows, moved) serve all three.
+// The three converters (pagerows.cpp) make their texts and lines with the same two pieces;
+// convertRows and moved serve the formats here.
 
 #include <QColor>
 #include <initializer_list>
@@ -19,19 +20,6 @@
 #include "platform/controlspec.h"
 
 namespace pagerows {
-
-// A text as written in a page file (UTF-8, "\r" a line break).
-inline QString designText(const char* s) { return QString::fromUtf8(s); }
-
-// A static text: position and size in window coordinates; `over` names the text it lies over
-// (a record of the stacking only, never a container), or is empty.
-plb::ControlSpec textControl(const char* name, int left, int top, int width, int height, const char* text,
-                             int size, const QColor& colour, bool bold, bool multi,
-                             const char* over = "", const char* family = "Helvetica");
-
-// A line from (left, top) to (left + width, top + height).
-plb::ControlSpec lineControl(const char* name, int left, int top, int width, int height,
-                             const QColor& colour, int lineWidth = 1);
 
 // A control whose design position the page moves, to a new top-left corner (window
 // coordinates), where the design's own box would let it run into its neighbour.
@@ -99,8 +87,7 @@ struct Row {
     const char* text;
 };
 
-plb::ControlSpec convert(const Row& r);
-inline std::vector<plb::ControlSpec> controls(std::span<const Row> rows) { return convertRows(rows, convert); }
+std::vector<plb::ControlSpec> controls(std::span<const Row> rows);
 
 } // namespace worked
 
@@ -126,9 +113,7 @@ struct Row {
     const char* text;
 };
 
-QColor colourOf(Colour c);
-plb::ControlSpec convert(const Row& r);
-inline std::vector<plb::ControlSpec> controls(std::span<const Row> rows) { return convertRows(rows, convert); }
+std::vector<plb::ControlSpec> controls(std::span<const Row> rows);
 
 } // namespace design
 
@@ -165,8 +150,6 @@ struct Row {
     const char* parent;
 };
 
-QColor colourOf(Colour c);
-plb::ControlSpec convert(const Row& r);
 std::vector<plb::ControlSpec> controls(std::span<const Row> rows);
 
 } // namespace revision

@@ -110,26 +110,19 @@ std::vector<ControlSpec> TutorialPage::controlTable() const
                                    QString::fromLatin1(caption)).fontOf(sys, 12);
         return s;
     };
-    if (f.back.isValid()) {
-        table.push_back(button("BackButton", f.back, "Back"));
-        table.back().visible = f.buttonsVisible;
-    }
-    if (f.close.isValid())
-        table.push_back(button("CButton", f.close, "Close"));
-    if (f.close.isValid() && f.closeIsCancel)
+    if (f.back.isValid())
+        table.push_back(button("BackButton", f.back, "Back").hidden());
+    table.push_back(button("CButton", f.close, "Close"));
+    if (f.closeIsCancel)
         table.back().cancelButton();
-    if (f.next.isValid()) {
-        table.push_back(button("NextButton", f.next, "Next"));
-        table.back().visible = f.buttonsVisible;
-    }
+    if (f.next.isValid())
+        table.push_back(button("NextButton", f.next, "Next").hidden());
     return table;
 }
 
 void TutorialPage::bindEvents(Bindings& b)
 {
-    // A page without one of the frame's buttons has no handler for it.
-    if (!def_.frame.close.isValid())
-        b.unbind(QStringLiteral("CButton_Action"));
+    // A page without Back or Next has no handler for it.
     if (!def_.frame.back.isValid())
         b.unbind(QStringLiteral("BackButton_Action"));
     if (!def_.frame.next.isValid())
@@ -146,7 +139,7 @@ void TutorialPage::controlsBuilt(const BuiltControls& c)
             handle = c.get<PushButton>(QString::fromLatin1(name));
     };
     take(BackButton, "BackButton");
-    take(CButton, "CButton");
+    CButton = c.get<PushButton>(QStringLiteral("CButton"));
     take(NextButton, "NextButton");
 }
 
@@ -157,10 +150,8 @@ void TutorialPage::Event_Open()
         CButton.setDefault(true);
         return;
     }
-    if (!def_.frame.buttonsVisible) {
-        BackButton.setVisible(nav.showBack);
-        NextButton.setVisible(nav.showNext);
-    }
+    BackButton.setVisible(nav.showBack);
+    NextButton.setVisible(nav.showNext);
 }
 
 void TutorialPage::CButton_Action()

@@ -21,12 +21,11 @@ struct PageFrame {
     QString title = QStringLiteral("Pellumbrastine");
     QSize size{520, 430};
     QColor background = palette::PageBackground;
-    // Where each button stands; an empty box: the page has no such button. Back and Next are
-    // hidden when built and shown by the opening rule; Close is the cancel button.
+    // Where each button stands; an empty box for Back or Next: the page has no such button. Back
+    // and Next are hidden when built and shown by the opening rule; Close is the cancel button.
     QRect back{327, 406, 52, 18};
     QRect close{386, 406, 52, 18};
     QRect next{445, 406, 52, 18};
-    bool buttonsVisible = false;   // Back and Next shown from the start (the revision pages)
     bool closeIsCancel = true;     // Escape presses Close
 };
 
@@ -119,10 +118,10 @@ public:
     plb::StaticText text(const QString& name) const { return control<plb::StaticText>(name); }
 
 public slots:
-    virtual void Event_Open();
-    virtual void CButton_Action();
-    virtual void BackButton_Action();
-    virtual void NextButton_Action();
+    void Event_Open();
+    void CButton_Action();
+    void BackButton_Action();
+    void NextButton_Action();
 
 protected:
     plb::WindowDesign design() const override;

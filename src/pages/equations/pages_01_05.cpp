@@ -2,8 +2,6 @@
 // (pages 2 and 3), one bracket (pages 4 and 4a), two brackets (page 5) and brackets on both
 // sides (page 5a). Each table lists its page's texts and lines in creation order.
 
-#include "core/module1.h"
-#include "core/runcontext.h"
 #include "pages/equations/equationpages.h"
 #include "pages/pagerows.h"
 #include "pages/tutorialpage.h"

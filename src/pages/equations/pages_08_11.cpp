@@ -2,9 +2,7 @@
 //
 // Every page is written in worked rows, in creation order.
 
-#include "core/module1.h"
 #include "core/palette.h"
-#include "core/runcontext.h"
 #include "pages/equations/equationpages.h"
 #include "pages/pagerows.h"
 #include "pages/tutorialpage.h"

@@ -319,19 +319,19 @@ constexpr Row Page5a[] = {
 
 void inequalityPages01to05(PageBook& book)
 {
-    const QColor& paler = palette::PageBackgroundPale;
-    book.page(QStringLiteral("iHelpWin1")).controls([] { return controls(Page1); });
-    book.page(QStringLiteral("iHelpWin2")).controls([] { return controls(Page2); });
-    book.page(QStringLiteral("iHelpWin3")).background(paler).controls([] { return controls(Page3); });
-    book.page(QStringLiteral("iHelpWin4")).background(paler).controls([] { return controls(Page4); });
+    // The first two pages keep the background of the equations.
+    book.page(QStringLiteral("iHelpWin1")).background(palette::PageBackground).controls([] { return controls(Page1); });
+    book.page(QStringLiteral("iHelpWin2")).background(palette::PageBackground).controls([] { return controls(Page2); });
+    book.page(QStringLiteral("iHelpWin3")).controls([] { return controls(Page3); });
+    book.page(QStringLiteral("iHelpWin4")).controls([] { return controls(Page4); });
     // The second line of a two-line explanation reaches down to the row below, where the next
     // explanation begins; that one stands a few pixels lower, still beside its step, so that the
     // two never print over each other (on page 5a the explanation after it moves down two pixels
     // too, so that a row of blank pixels stays between their brackets).
-    book.page(QStringLiteral("iHelpWin5")).background(paler).controls([] {
+    book.page(QStringLiteral("iHelpWin5")).controls([] {
         return moved(controls(Page5), {{"StaticText22", 232, 70}, {"StaticText27", 232, 241}});
     });
-    book.page(QStringLiteral("iHelpWin5a")).background(paler).controls([] {
+    book.page(QStringLiteral("iHelpWin5a")).controls([] {
         return moved(controls(Page5a), {{"StaticText22", 215, 70}, {"StaticText16", 215, 82},
                                         {"StaticText27", 214, 259}, {"StaticText19", 214, 271}});
     });

@@ -5,7 +5,6 @@
 // a stacked fraction is an underlined numerator over its denominator. Page 6, with a look of its
 // own, is written in design rows, pages 6a to 7a in worked rows.
 
-#include "core/palette.h"
 #include "pages/inequalities/inequalitypages.h"
 #include "pages/pagerows.h"
 #include "pages/tutorialpage.h"
@@ -364,13 +363,12 @@ constexpr worked::Row Page7a[] = {
 
 void inequalityPages06to07(PageBook& book)
 {
-    const QColor& paler = palette::PageBackgroundPale;
-    book.page(QStringLiteral("iHelpWin6")).background(paler).controls([] { return controls(Page6); });
-    book.page(QStringLiteral("iHelpWin6a")).background(paler).controls([] { return controls(Page6a); });
-    book.page(QStringLiteral("iHelpWin7")).background(paler).controls([] { return controls(Page7); });
+    book.page(QStringLiteral("iHelpWin6")).controls([] { return controls(Page6); });
+    book.page(QStringLiteral("iHelpWin6a")).controls([] { return controls(Page6a); });
+    book.page(QStringLiteral("iHelpWin7")).controls([] { return controls(Page7); });
     // 24 is a common multiple of 4, 6 and 3 but not their LCM, and saying so takes a longer
     // explanation: it starts a little further left, so that it ends inside the page.
-    book.page(QStringLiteral("iHelpWin7a")).background(paler).controls([] {
+    book.page(QStringLiteral("iHelpWin7a")).controls([] {
         return moved(controls(Page7a), {{"StaticText58", 222, 251}});
     });
 }

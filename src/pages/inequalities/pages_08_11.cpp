@@ -3,7 +3,6 @@
 // constants whose answers are keyed in as decimals (pages 10 and 11). Each table lists its
 // page's texts and lines in creation order. There is no page 12.
 
-#include "core/palette.h"
 #include "pages/inequalities/inequalitypages.h"
 #include "pages/pagerows.h"
 #include "pages/tutorialpage.h"
@@ -456,18 +455,15 @@ constexpr Row Page11[] = {
 
 void inequalityPages08to11(PageBook& book)
 {
-    const QColor& paler = palette::PageBackgroundPale;
-    book.page(QStringLiteral("iHelpWin8")).background(paler).controls([] { return controls(Page8); });
-    book.page(QStringLiteral("iHelpWin9")).background(paler).controls([] { return controls(Page9); });
-    book.page(QStringLiteral("iHelpWin9a")).background(paler).controls([] { return controls(Page9a); });
-    book.page(QStringLiteral("iHelpWin9b")).background(paler).controls([] { return controls(Page9b); });
+    book.page(QStringLiteral("iHelpWin8")).controls([] { return controls(Page8); });
+    book.page(QStringLiteral("iHelpWin9")).controls([] { return controls(Page9); });
+    book.page(QStringLiteral("iHelpWin9a")).controls([] { return controls(Page9a); });
+    book.page(QStringLiteral("iHelpWin9b")).controls([] { return controls(Page9b); });
     book.page(QStringLiteral("iHelpWin10"))
-        .background(paler)
         .controls([] { return controls(Page10); })
         .decimalText("StaticText89", "[Key in as 0", "5.]")
         .decimalText("StaticText74", "[Key in as 0", "5.]");
     book.page(QStringLiteral("iHelpWin11"))
-        .background(paler)
         .controls([] { return controls(Page11); })
         .decimalText("StaticText89", "[Key in as 0", "25.]")
         .decimalText("StaticText74", "[Key in as 0", "5.]");

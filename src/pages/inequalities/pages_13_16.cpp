@@ -3,7 +3,6 @@
 // lines in creation order; a stacked fraction is an underlined numerator over its denominator.
 // Page 15, with a look of its own, is written in design rows, the others in worked rows.
 
-#include "core/palette.h"
 #include "pages/inequalities/inequalitypages.h"
 #include "pages/pagerows.h"
 #include "pages/tutorialpage.h"
@@ -218,21 +217,17 @@ constexpr worked::Row Page16[] = {
 
 void inequalityPages13to16(PageBook& book)
 {
-    const QColor& paler = palette::PageBackgroundPale;
-    book.page(QStringLiteral("iHelpWin13")).background(paler).height(420).buttonsAt(327, 397).controls([] {
+    book.page(QStringLiteral("iHelpWin13")).height(420).buttonsAt(327, 397).controls([] {
         return controls(Page13);
     });
     book.page(QStringLiteral("iHelpWin14"))
-        .background(paler)
         .backAt(323, 406)
         .closeAt(382, 406)
         .nextAt(446, 406)
         .controls([] { return controls(Page14); });
-    book.page(QStringLiteral("iHelpWin15")).background(paler).controls([] { return controls(Page15); });
+    book.page(QStringLiteral("iHelpWin15")).controls([] { return controls(Page15); });
     book.page(QStringLiteral("iHelpWin16"))
-        .background(paler)
         .backAt(323, 406)
         .closeAt(382, 406)
-        .withoutNext()
         .controls([] { return controls(Page16); });
 }

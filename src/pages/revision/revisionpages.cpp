@@ -207,15 +207,10 @@ constexpr Row revision102Rows[] = {
     {"StaticText47", text, "Place mouse pointer over each '?' for more information.", 28, 485, 440, 20, hint, 12, B, no, ""},
     {"StaticText49", text, "[Note: The '<' is reversed to '>'.]", 396, 416, 204, 20, red, 12, B, no, ""},
 };
-template <std::size_t N> PageDefinition::Content contentOf(const Row (&rows)[N])
-{
-    return [&rows] { return controls(std::span<const Row>(rows, N)); };
-}
-
-void workedPage(PageBook& book, const char* name, PageDefinition::Content content)
+void workedPage(PageBook& book, const char* name, std::span<const Row> rows)
 {
     const worked::WorkedPage* examples = worked::workedPage(QString::fromLatin1(name));
-    book.page(QString::fromLatin1(name)).controls(std::move(content)).make =
+    book.page(QString::fromLatin1(name)).controls([rows] { return controls(rows); }).make =
         [examples](const PageDefinition& d) -> TutorialPage* { return new WorkedExamplePage(d, *examples); };
 }
 
@@ -225,10 +220,10 @@ void revisionPages(PageBook& book)
     book.page(QStringLiteral("Revision"))
         .controls([] { return controls(balanceRows()); })
         .shownBy<Revision>();
-    workedPage(book, "Revision2", contentOf(revision2Rows));
-    workedPage(book, "Revision3", contentOf(revision3Rows));
-    workedPage(book, "Revision101", contentOf(revision101Rows));
-    workedPage(book, "Revision102", contentOf(revision102Rows));
+    workedPage(book, "Revision2", revision2Rows);
+    workedPage(book, "Revision3", revision3Rows);
+    workedPage(book, "Revision101", revision101Rows);
+    workedPage(book, "Revision102", revision102Rows);
 }
 
 } // namespace
@@ -236,12 +231,11 @@ void revisionPages(PageBook& book)
 void registerRevisionPages()
 {
     PageBook::addGroup([](PageBook& b) {
-        // The revision pages are larger than the tutorial's, with their buttons low on the page
-        // and shown from the start; Escape does not close them.
+        // The revision pages are larger than the tutorial's, with their buttons low on the page;
+        // Escape does not close them.
         for (const QString& name : revisionPageNames()) {
             PageDefinition& d = b.page(name);
             d.size(680, 510).background(palette::RevisionBackground);
-            d.frame.buttonsVisible = true;
             d.frame.closeIsCancel = false;
             d.backAt(495, 480).closeAt(554, 480).nextAt(613, 480);
         }
