@@ -19,7 +19,6 @@ WindowDesign QuitDialogBox::design() const
     return WindowDesign(QStringLiteral("Pellumbrastine"), 300, 86).dialog();
 }
 
-
 void QuitDialogBox::Quit1_Action()
 {
     mod().switch_ = 1;
@@ -46,7 +45,6 @@ void QuitDialogBox::Event_Paint(Graphics& g)
 }
 
 // ---- QuitDialogBox2 ---------------------------------------------------------------------------
-
 
 void QuitDialogBox2::DonQuitButton_Action()
 {
@@ -102,7 +100,6 @@ WindowDesign InfoBox::design() const
 {
     return WindowDesign(QStringLiteral("Pellumbrastine"), 640, 480).dialog().colour(palette::InfoBackground);
 }
-
 
 void InfoBox::controlsBuilt(const BuiltControls&)
 {
@@ -161,7 +158,6 @@ WindowDesign AboutBox::design() const
 {
     return WindowDesign(QString(), 388, 328).dialog().colour(palette::AboutBackground);
 }
-
 
 void AboutBox::PushButton1_Action()
 {

@@ -117,8 +117,6 @@ void PageRowsTest::pointerFindsTheTextWhoseBoxHoldsIt_data()
 }
 
 // The pointer moving and clicking as a pupil's would, through the window.
-
-// The pointer moving and clicking as a pupil's would, through the window.
 void PageRowsTest::pointerFindsTheTextWhoseBoxHoldsIt()
 {
     QFETCH(QPoint, at);

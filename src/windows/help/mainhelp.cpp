@@ -35,7 +35,6 @@ WindowDesign MainHelp::design() const
     return WindowDesign(QStringLiteral("Pellumbrastine Help"), 600, 450);
 }
 
-
 // ---- The option panel: read the controls, apply a rule, write back what changed ----------------
 
 OptionPanelControls MainHelp::optionPanel() const

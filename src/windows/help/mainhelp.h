@@ -86,7 +86,6 @@ public slots:
     void CheckBox5_MouseExit();
 
 public:
-
     // The option panel's controls, for its rules.
     OptionPanelControls optionPanel() const;
 

@@ -56,7 +56,6 @@ WindowDesign Window1::design() const
     return WindowDesign(QStringLiteral("Pellumbrastine"), 733, 550).withMenuBar().picture(QStringLiteral("PlbBack45"));
 }
 
-
 void Window1::controlsBuilt(const BuiltControls&)
 {
     // From now on the question makers read the options from this window.

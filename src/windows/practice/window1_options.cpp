@@ -46,7 +46,6 @@ void chooseLevel(Window1& w, int level)
     }
 }
 
-
 void showStartHint(Window1& w, const plb::PushButton& button)
 {
     if (optionrules::showStartHint(button.enabled(), w.NameField.text())) {

@@ -12,7 +12,6 @@ WindowDesign Window2::design() const
     return WindowDesign(QStringLiteral("Pellumbrastine"), 733, 550).withoutCloseBox().hidden().withMenuBar().colour(palette::TwoPlayerBackground);
 }
 
-
 void Window2::Event_Open()
 {
     RorWStaticText2.setText(QStringLiteral("Player 2: Please key in your name and click 'OK'."));
